@@ -12,6 +12,8 @@ set(CMAKE_CXX_FLAGS_DEBUG "-g1")
 
 # g++ 12 reports overlaps that do not exist inside std::string, hence no -Wrestrict.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+# Vectors start at zero and matrices as the identity.
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 if(KOVRA_SANITIZE)
     add_compile_options(-fsanitize=${KOVRA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
