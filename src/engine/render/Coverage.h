@@ -1,0 +1,29 @@
+// Where a picture is empty, solid or in between, found once when it is loaded. The renderer skips
+// the empty parts and draws the solid ones unblended, because filling pixels is what a frame costs.
+// Every answer leaves a margin of one pixel, so that filtering cannot tell the difference.
+#pragma once
+
+#include "engine/math/Geometry.h"
+
+#include <vector>
+
+namespace kovra {
+
+class Image;
+
+struct Coverage {
+    struct Patch {
+        Rect area; // pixels, y counted from the first row
+        bool solid = false;
+    };
+
+    static Coverage of(const Image& image);
+    // For pixels that may change: everything counts as partly transparent.
+    static Coverage unknown(int width, int height);
+
+    Rect bounds;                // holds all that is not empty
+    std::vector<Patch> patches; // disjoint, the solid ones first
+    bool solid = false;         // every pixel is opaque
+};
+
+} // namespace kovra
