@@ -28,7 +28,7 @@ Rect Rect::overlap(const Rect& other) const {
 Rect transformRect(const Affine& m, const Rect& rect) {
     Vec2 low = transformPoint(m, rect.origin());
     Vec2 high = low;
-    for (const Vec2 corner : {Vec2(rect.maxX(), rect.y), Vec2(rect.x, rect.maxY()), topRight(rect)}) {
+    for (const Vec2& corner : {Vec2(rect.maxX(), rect.y), Vec2(rect.x, rect.maxY()), topRight(rect)}) {
         const Vec2 point = transformPoint(m, corner);
         low = glm::min(low, point);
         high = glm::max(high, point);
