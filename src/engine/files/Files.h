@@ -28,7 +28,7 @@ public:
     static bool isDirectory(const std::string& name);
 
     // The bytes of a file. One that cannot be read is reported as missing, unless its name is empty.
-    static std::optional<std::string> read(const std::string& name);
+    static std::optional<std::string> read(const std::string& name, const std::string& kind = "file");
 
     // Takes a full path. `read` goes through the installed reader; an empty one restores `readFromDisk`.
     using Reader = std::function<std::optional<std::string>(const std::string& path)>;

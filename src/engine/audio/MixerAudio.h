@@ -1,0 +1,14 @@
+// The back end that plays through the sound device. Effects are decoded whole, on a worker when they are
+// preloaded; one sound at a time is streamed.
+#pragma once
+
+#include "engine/audio/AudioBackend.h"
+
+#include <memory>
+
+namespace kovra {
+
+// Null, and a log line, when there is no sound device.
+std::unique_ptr<AudioBackend> openMixerAudio();
+
+} // namespace kovra
