@@ -19,10 +19,14 @@ public:
     // Null once the action has been stopped.
     Node* target() const { return target_; }
     bool isDone() const { return done_; }
+    // Changes at every start and stop: compare it across a callback to learn whether to go on.
+    unsigned run() const { return run_; }
 
     // For whoever runs the action: a node or an enclosing action.
     void start(Node* target);
     void stop();
+    // Stops without `onStop`, for a target that is being destroyed.
+    void abandon();
     virtual void step(float dt);
     // Goes to that many seconds after the start, and finishes at the duration.
     virtual void advanceTo(double seconds);
@@ -36,8 +40,6 @@ protected:
     virtual void onStop() {}
     void setDuration(float seconds) { duration_ = seconds; }
     void finish() { done_ = true; }
-    // Changes at every start and stop: compare it across a callback to learn whether to go on.
-    unsigned run() const { return run_; }
 
 private:
     Node* target_ = nullptr;

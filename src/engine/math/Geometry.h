@@ -58,6 +58,12 @@ inline Vec2 transformPoint(const Affine& m, Vec2 p) {
     return {m[0].x * p.x + m[1].x * p.y + m[2].x, m[0].y * p.x + m[1].y * p.y + m[2].y};
 }
 
+// `outer * inner` at less than half the cost, for the path that every node takes in every frame.
+inline Affine combine(const Affine& outer, const Affine& inner) {
+    const auto axis = [&](int i) { return outer[0] * inner[i].x + outer[1] * inner[i].y; };
+    return {axis(0), axis(1), axis(2) + outer[2]};
+}
+
 // The upright box around the transformed rectangle.
 Rect transformRect(const Affine& m, const Rect& rect);
 // A transform that flattens the plane (a scale of 0) inverts to one that sends every point far away.

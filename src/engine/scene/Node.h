@@ -167,7 +167,7 @@ protected:
     void visitChildrenAbove(Renderer& renderer, const Affine& toWorld);
 
 private:
-    void tellChildren(void (Node::*hook)(), bool thoseRunning);
+    void tellChildren(void (Node::*hook)(), bool (*isDue)(const Node&));
     void stopActionsIf(const std::function<bool(const Action&)>& matches);
 
     Vec2 position_;
@@ -181,6 +181,7 @@ private:
     bool visible_ = true;
     bool childrenSorted_ = true;
     bool running_ = false;
+    bool leaving_ = false;
     bool transitionFinished_ = false;
     bool actionsPaused_ = false;
     bool listedForActions_ = false;

@@ -37,7 +37,8 @@ public:
 
     // The director's.
     void runPosted();
-    void tick(float dt);
+    // Runs `first` ahead of all entries; what it schedules waits for the next tick.
+    void tick(float dt, const std::function<void()>& first);
     void clear();
 
 private:
