@@ -42,6 +42,7 @@ protected:
 
 private:
     void open(std::optional<Rgba> clearColor);
+    void flushIfOpen() const;
 
     Ref<Texture> texture_;
     Ref<Sprite> sprite_;

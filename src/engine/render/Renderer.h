@@ -1,6 +1,6 @@
 // Collects what the nodes draw during a visit and sends it to the graphics card in few calls.
 // Drawing goes to the innermost open render texture, else to the frame, else nowhere. It appears in
-// the order of global z and then of arrival; transform, blend, clip and mask are taken on arrival.
+// the order of global z and then of arrival; transform, blend, uniforms, clip and mask are taken on arrival.
 #pragma once
 
 #include "engine/render/Image.h"
@@ -15,6 +15,7 @@
 namespace kovra {
 
 class DrawList;
+class Submitter;
 struct RenderTarget;
 
 class Renderer {
@@ -53,7 +54,7 @@ public:
     // The command may leave programs, textures, buffers, blending and the depth test as it likes.
     void drawCustom(float globalZ, std::function<void(const glm::mat4& projection)> command);
     // Promises that what is drawn next fills this rectangle opaquely, so that what it hides is skipped.
-    void promiseCover(const Rect& area, const Affine& toWorld, float globalZ);
+    void promiseCover(const Rect& area, const Affine& toWorld);
 
     // Confines drawing to a rectangle of the world, within the rectangles already pushed.
     void pushClip(const Rect& worldRect);
@@ -71,13 +72,15 @@ private:
 
     Renderer();
     ~Renderer();
-    void open(const RenderTarget* target);
+    void open(const RenderTarget& target);
     void close();
     void drawn();
 
     std::vector<std::unique_ptr<DrawList>> lists_; // one for each depth of nesting, kept for its buffers
-    std::vector<DrawList*> open_;                  // null where drawing goes nowhere
-    DrawList* list_ = nullptr;
+    size_t depth_ = 0;
+    DrawList* list_ = nullptr; // the innermost open one
+    std::unique_ptr<Submitter> submitter_;
+    bool frameOpen_ = false;
     Statistics statistics_;
     bool screenEnabled_ = true;
 };

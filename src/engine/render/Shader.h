@@ -31,11 +31,12 @@ public:
     // -1 for a uniform that the program lacks.
     int uniformLocation(const std::string& name) const;
     void use() const;
-    int projectionLocation() const { return projectionLocation_; }
+    // Tells the standard vertex shader, while the program is in use, how much world fills the viewport.
+    void setWorldSize(Size size) const;
 
 private:
     unsigned handle_;
-    int projectionLocation_;
+    int worldToClipLocation_;
 };
 
 using Uniform = std::variant<float, Vec2, glm::vec3, Ref<Texture>>;
@@ -49,6 +50,7 @@ public:
     void setUniform(const std::string& name, Uniform value);
     // Whether geometry drawn with the two may share a draw call.
     bool drawsLike(const ShaderState& other) const;
+    Ref<ShaderState> copy() const;
     // Uses the program and loads the values; textures go to the units from 1 on.
     void apply() const;
 

@@ -14,7 +14,7 @@ public:
     // Null, with a log line, for an empty image or one too large for the graphics card.
     static Texture* create(const Image& image);
     static Texture* create(const Image& image, Coverage coverage);
-    // Transparent, for pixels that are drawn later.
+    // For pixels that are drawn later.
     static Texture* createBlank(int width, int height);
     Texture();
     ~Texture() override;
@@ -42,7 +42,7 @@ public:
     unsigned handle() const { return handle_; }
 
 private:
-    void upload(const Image& image);
+    void upload(int width, int height, const void* pixels);
 
     unsigned handle_ = 0;
     int width_ = 0;

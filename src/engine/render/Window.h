@@ -36,6 +36,7 @@ public:
     bool open(const Options& options);
     // Opens an offscreen window unless one is open. Whatever first needs the graphics card calls it.
     void requireContext();
+    // For the end of the program: textures and shaders are of no use afterwards.
     void close();
     bool isOpen() const { return window_ != nullptr; }
     const std::string& error() const { return error_; }

@@ -10,7 +10,6 @@ class ClippingNode : public Node {
 public:
     // Without a stencil nothing is shown.
     static ClippingNode* create(Node* stencil);
-    ~ClippingNode() override;
 
     Node* stencil() const { return stencil_; }
 

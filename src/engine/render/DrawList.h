@@ -1,0 +1,119 @@
+// The renderer's record of what is to be drawn into one target: triangles in world space, gathered into
+// as few commands as their states allow. It touches no OpenGL; the submitter plays it back.
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Window.h"
+
+#include <functional>
+#include <optional>
+#include <span>
+
+namespace kovra {
+
+struct RenderTarget {
+    unsigned framebuffer = 0;         // 0 is the window
+    unsigned* depthStencil = nullptr; // of a render texture: 0 until something needs the buffer
+    PixelRect viewport;
+    Size worldSize;
+    std::optional<Rgba> clearColor;
+    bool letterboxed = false;
+    bool immediate = false;
+    Ref<Object> owner; // keeps the framebuffer
+};
+
+// Masks nest by counting in the stencil buffer: a pixel inside n of them holds n.
+enum class MaskStep : std::uint8_t { Test, Raise, Lower };
+
+// The part of a command's state that the enclosing nodes decide.
+struct Confinement {
+    std::optional<PixelRect> clip;
+    BlendEquation equation = BlendEquation::Add;
+    MaskStep maskStep = MaskStep::Test;
+    std::uint8_t maskDepth = 0;
+
+    bool operator==(const Confinement&) const = default;
+};
+
+// The shortcuts that some geometry allows.
+struct Sampling {
+    bool blended = true;
+    bool filtered = true;
+
+    bool operator==(const Sampling&) const = default;
+};
+
+struct DrawCommand {
+    Ref<Texture> texture;
+    Ref<ShaderState> shader;
+    BlendFunc blend;
+    Sampling sampling;
+    Confinement confinement;
+    float globalZ = 0;
+    bool hidesAllBefore = false;
+    size_t baseVertex = 0; // what its 16-bit indices count from
+    size_t firstIndex = 0;
+    size_t indexCount = 0;
+    std::function<void(const glm::mat4&)> custom;
+};
+
+class DrawList {
+public:
+    void start(const RenderTarget& target);
+    // Forgets the commands, which have been drawn, and stays open for more.
+    void restart();
+    void end() { target_ = {}; }
+
+    void addPicture(const Material& material, const Picture& picture, Rgba color, const Affine& toWorld);
+    void addQuads(const Material& material, std::span<const Vertex> vertices, const Affine& toWorld);
+    void addTriangles(const Material& material, std::span<const Vertex> vertices,
+                      std::span<const std::uint16_t> indices, const Affine& toWorld);
+    void addCustom(float globalZ, std::function<void(const glm::mat4&)> custom);
+    // The next command hides all earlier ones if this box leaves nothing of the target uncovered.
+    void noteCover(const Rect& worldBox);
+
+    void pushClip(const Rect& worldRect);
+    void popClip();
+    void setMask(MaskStep step, int depth);
+    void setEquation(BlendEquation equation) { confinement_.equation = equation; }
+    const Confinement& confinement() const { return confinement_; }
+
+    // Puts the commands in the order of drawing.
+    void sort();
+    const RenderTarget& target() const { return target_; }
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<std::uint16_t>& indices() const { return indices_; }
+    // True the first time it is asked after `start`.
+    bool claimDepthStencil() { return !std::exchange(depthStencilClaimed_, true); }
+
+private:
+    struct Placement;
+
+    void addPatch(const Material& material, Sampling sampling, const Placement& placement, const Rect& area,
+                  Rgba color);
+    void addQuad(const Material& material, Sampling sampling, const Vertex* corners);
+    DrawCommand& commandFor(const Material& material, Sampling sampling, size_t vertexCount);
+    float orderOf(float globalZ);
+    Sampling samplingOf(const Material& material, std::span<const Vertex> vertices) const;
+    bool skipsEmptyPixels(const Material& material) const;
+    bool opaqueReplaces(const Material& material) const;
+    bool isOnWholePixels(const Placement& placement, const Rect& area) const;
+    bool isSeen(const Vertex* corners) const;
+    void updateClip();
+
+    RenderTarget target_;
+    Vec2 pixelsPerPoint_;
+    std::vector<DrawCommand> commands_;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint16_t> indices_;
+    Confinement confinement_;
+    std::vector<Rect> clips_;
+    Rect visible_;
+    std::optional<float> maskZ_;
+    bool coverNoted_ = false;
+    bool depthStencilClaimed_ = false;
+};
+
+} // namespace kovra

@@ -1,0 +1,129 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Submitter.h"
+
+#include <GLES2/gl2.h>
+
+namespace kovra {
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+// Never destroyed, like the window whose context it draws with.
+Renderer& Renderer::instance() {
+    static auto* renderer = new Renderer;
+    return *renderer;
+}
+
+void Renderer::beginFrame(Size worldSize) {
+    statistics_ = {};
+    const Window& window = Window::instance();
+    frameOpen_ = screenEnabled_ && window.isOpen();
+    if (!frameOpen_) return;
+    const PixelRect viewport = window.viewport();
+    open({.viewport = viewport,
+          .worldSize = worldSize,
+          .clearColor = Rgba(Rgb::black()),
+          .letterboxed = viewport != window.surface()});
+}
+
+void Renderer::endFrame() {
+    if (std::exchange(frameOpen_, false)) close();
+}
+
+void Renderer::open(const RenderTarget& target) {
+    if (depth_ == lists_.size()) lists_.push_back(std::make_unique<DrawList>());
+    list_ = lists_[depth_++].get();
+    list_->start(target);
+    drawn();
+}
+
+void Renderer::close() {
+    if (!list_) return;
+    flush();
+    DrawList* closed = list_;
+    list_ = --depth_ > 0 ? lists_[depth_ - 1].get() : nullptr;
+    closed->end();
+}
+
+void Renderer::flush() {
+    if (!list_) return;
+    if (!submitter_) submitter_ = std::make_unique<Submitter>();
+    submitter_->submit(*list_, statistics_);
+    list_->restart();
+}
+
+void Renderer::drawn() {
+    if (list_->target().immediate) flush();
+}
+
+Image Renderer::readFrame() {
+    Image image;
+    if (Window::instance().isOpen()) Submitter::readPixels(0, Window::instance().viewport(), image);
+    image.flipRows();
+    return image;
+}
+
+void Renderer::finish() {
+    if (Window::instance().isOpen()) glFinish();
+}
+
+void Renderer::drawPicture(const Material& material, const Picture& picture, Rgba color,
+                           const Affine& toWorld) {
+    if (!list_) return;
+    list_->addPicture(material, picture, color, toWorld);
+    drawn();
+}
+
+void Renderer::drawQuads(const Material& material, std::span<const Vertex> vertices, const Affine& toWorld) {
+    if (!list_) return;
+    list_->addQuads(material, vertices, toWorld);
+    drawn();
+}
+
+void Renderer::drawTriangles(const Material& material, std::span<const Vertex> vertices,
+                             std::span<const uint16_t> indices, const Affine& toWorld) {
+    if (!list_) return;
+    list_->addTriangles(material, vertices, indices, toWorld);
+    drawn();
+}
+
+void Renderer::drawCustom(float globalZ, std::function<void(const glm::mat4&)> command) {
+    if (!list_ || !command) return;
+    list_->addCustom(globalZ, std::move(command));
+    drawn();
+}
+
+void Renderer::promiseCover(const Rect& area, const Affine& toWorld) {
+    if (list_ && toWorld[0].y == 0 && toWorld[1].x == 0) list_->noteCover(transformRect(toWorld, area));
+}
+
+void Renderer::pushClip(const Rect& worldRect) {
+    if (list_) list_->pushClip(worldRect);
+}
+
+void Renderer::popClip() {
+    if (list_) list_->popClip();
+}
+
+void Renderer::drawMasked(const std::function<void()>& drawMask, const std::function<void()>& drawContent) {
+    if (!list_) return drawContent();
+    const Confinement outer = list_->confinement();
+    list_->setMask(MaskStep::Raise, outer.maskDepth);
+    drawMask();
+    list_->setMask(MaskStep::Test, outer.maskDepth + 1);
+    drawContent();
+    list_->setMask(MaskStep::Lower, outer.maskDepth + 1);
+    drawMask();
+    list_->setMask(outer.maskStep, outer.maskDepth);
+}
+
+void Renderer::setBlendEquation(BlendEquation equation) {
+    if (list_) list_->setEquation(equation);
+}
+
+BlendEquation Renderer::blendEquation() const {
+    return list_ ? list_->confinement().equation : BlendEquation::Add;
+}
+
+} // namespace kovra
