@@ -14,13 +14,18 @@
 
 namespace kovra {
 
+class Action;
 class Node;
 class ParticleSystem;
 class Scene;
+struct BezierPoint;
 struct Transition;
 
 // How often the viewport's origin is added to a design coordinate on its way to device pixels.
 enum class HXAlignment { Origin = 0, None = 1, DoubleOrigin = 2 };
+
+// Where an interstitial is asked for; the play button counts as the start-up.
+enum class HXChartboostLocation { AfterSnapshot = 0, Startup = 1, Resume = 2, WorldMap = 3 };
 
 enum class HXFileOrder { AsFound = 0, Ascending = 1, Reversed = 2 };
 
@@ -138,13 +143,156 @@ public:
 
     // Sound.
 
-    // The bridge to the host, and the services behind it.
+    // The bridge to the host (bridge/HXUtilsBridge.cpp). Action ids are those of BridgeAction.
+    using ActionCallback = std::function<void(int value, const std::string& text)>;
+    static void start();
+    static void onAppResume(bool) {}
+    static bool isFirstRunAfterInstall();
+    static bool isInstallRun();
+    static void callaction_void(int action, const std::string& text = {});
+    // The callback replaces the one stored before, and stays stored after it has run.
+    static void callaction_void_callback(int action, int value, const std::string& text,
+                                         ActionCallback callback);
+    static std::string callaction_retstr(int action, const std::string& text = {});
+    static void clearActionCallback();
+    static int getLastActionCallbackType();
+    // Where the host's replies come in, on the GL thread.
+    static void cppcallback(int value, const std::string& text, int action);
+    // True when the framework dealt with the reply itself, so that the stored callback does not get it.
+    static bool handleActionCallback(int action, const std::string& text);
+    static void delayExecute(float delay, std::function<void(float)> callback);
+    static void delayExecute(float delay, std::function<void()> callback);
+
+    // Banners, interstitials, more games and rating (bridge/HXUtilsAds.cpp). Places are in design points;
+    // negative ones are codes for the host.
+    static void showAds(const std::string& adUnitId, char code, int x, int y, int w, int h,
+                        HXAlignment alignment, Vec2 size);
+    static void hideAds();
+    static int getAdsLastPosY();
+    static bool isAdsVisible();
+    static bool isAdsReallyVisible();
+    static Size getAdsSize(char code);
+    static void setAdsDisabled(bool disabled);
+    static bool isAdsDisabled();
+    static void prepareAdsFullScreen(const std::string& text);
+    static void showAdsFullScreen();
+    static void setChartboostParentControlEnabled();
+    static bool isInterstitialReady(HXChartboostLocation location);
+    static void showChartboost(HXChartboostLocation location);
+    // Shows an interstitial at every n-th call, from whatever location, or at once when forced.
+    static void showChartboost(int n, bool force1, bool force2, HXChartboostLocation location);
+    static void showChartboostOnAppStartup(bool skip, bool force1, bool force2, int n);
+    static void showChartboostOnAppResume(bool force1, bool force2, int n);
+    static void showChartboostOnPlayButton(bool ignored, bool force1, bool force2, int n);
+    static void showMoreGameButton(int x, int y, int w, int h, const std::string& appId,
+                                   const std::string& link, HXAlignment alignment, char code);
+    static void hideMoreGameButton();
+    static void setMoreGameFolder(const std::string& folder);
+    static void showMoreGameDialog(const std::string& appId, const std::string& link);
+    static void setMoreGameDialogClickCallbackEnabled(bool enabled);
+    static void setMoreGameEventCallbackEnabled();
+    static bool isMoreGameEnabled();
+    static void updateMoreGameData(const std::string& text, bool flag, const std::string& appId);
+    static void callRating(bool prompt, const std::string& title, const std::string& message,
+                           const std::string& storeLink, bool flag);
+    static void checkRatingOnStartup(const std::string& title, const std::string& message,
+                                     const std::string& storeLink, bool flag);
+    static void firstTimeRating(const std::string& title, const std::string& message,
+                                const std::string& storeLink);
+    static void promptForRating(const std::string& title, const std::string& message,
+                                const std::string& storeLink, bool flag);
+    static void setRateClickCallbackEnabled(bool enabled);
+
+    // Message boxes, notifications, sharing and media (bridge/HXUtilsServices.cpp). An empty text is an
+    // absent one.
+    static void showMessage(const std::string& message);
+    static void showMessage(const std::string& title, const std::string& message);
+    static void showMessageYesNo(const std::string& message, int value, ActionCallback callback);
+    static void showMessageYesNo(const std::string& title, const std::string& message, int value,
+                                 ActionCallback callback);
+    static void showMessage3Button(const std::string& text, int value, ActionCallback callback);
+    static void showMessage3Button(const std::string& title, const std::string& message,
+                                   const std::string& button1, const std::string& button2,
+                                   const std::string& button3, int value, ActionCallback callback);
+    static void showAwardDialog(const std::string& a, const std::string& b);
+    static void showForParentDialog(const std::string& appId, const std::string& parentsLink);
+    static void showVerificationDialog(int n);
+    static void clearAllLocalNotifications();
+    static void addLocalNotification(const std::string& message, float seconds, bool repeat,
+                                     const std::string& sound = {});
+    static void openURL(const std::string& link);
+    static void openPellomar(const std::string& link = {});
+    static void sendEMail(const std::string& to, const std::string& subject, const std::string& body,
+                          const std::string& attachment);
+    static void sharePhoto(const std::string& imagePath, const std::string& text,
+                           const std::string& socialAppId);
+    static void facebookUploadPhoto(const std::string& imagePath, const std::string& text,
+                                    const std::string& socialAppId);
+    static void richSharePhoto(const std::string& imagePath, const std::string& text, const std::string& = {},
+                               const std::string& = {});
+    static void showARCamera(int value, const std::string& text, bool f1, bool f2, bool f3, bool f4,
+                             ActionCallback callback, bool f5, const std::string& extra);
+    static void selectPhotoFromDeviceAlbum(int value, ActionCallback callback, bool flag);
+    static void selectPhotoFromDeviceCamera(int value, ActionCallback callback, bool flag);
+    static void talkingStartRecord(float a, float b, float c, bool flag, float d, int value,
+                                   ActionCallback callback);
+    static void talkingStopRecord();
+    static void talkingStartPlayLast(float x, int value, ActionCallback callback);
+    static void talkingStopPlaying(bool flag);
+    static void playVideo(const std::string& file, ActionCallback callback, const std::string& text,
+                          const Rect& r1, const Rect& r2);
+    static void playVibrateEffect();
+    static void playUIImpactFeedback(int n);
+    static void umengEvent(const std::string& name, const std::vector<std::string>& arguments = {});
+    static void umengEvent0(const std::string& name);
+    static void umengEvent1(const std::string& name, const std::string& argument);
+
+    // Questions about the device, the network and the build (bridge/HXUtilsDevice.cpp).
+    static const std::string& getDeviceType();
+    static bool isIPhone5();
+    static bool isSmallScreen();
+    static bool isLowPerformanceDevice();
+    static bool isIosLowPerformanceDevice();
+    static bool isIosLowPerformanceDeviceIPad2();
+    static bool isIosLowPerformanceDeviceIPad2Mini1();
+    static bool isIosRetina() { return true; }
+    static int getIOSDisplayScaleTimes() { return 1; }
+    static int getDeviceOSVersion() { return 0; }
+    static std::string getDeviceOSFullname();
+    static std::string getDeviceOrientation() { return "0"; }
+    static std::string getStatusBarOrientation() { return "0"; }
+    static std::string getSystemLanguage() { return "CN"; }
+    static std::string getVistrelStyleDeviceType();
+    static std::string getLocalizedString(const std::string& key);
+    static bool isNetworkAvailable();
+    static bool isWifiNetworkAvailable();
+    static const std::string& getPlatformStoreName();
+    static const std::string& getKovraChannel();
+    static int getSystemUptime();
+    static bool backPressed();
 
     // Screenshots.
 
     // Pixels.
 
-    // Bezier paths.
+    // Paths drawn as property lists of points and curves (utils/HXUtilsBezier.cpp). Each reader gives one
+    // list per curve, and none for a file that cannot be read.
+    // A placement followed by one move per further point, to be run as a sequence.
+    static std::vector<std::vector<Action*>> readBezierActionPlist(const std::string& file,
+                                                                   float segmentDuration, bool closed);
+    static std::vector<std::vector<BezierPoint>> preReadBezierPlist(const std::string& file);
+    static std::vector<std::vector<Vec2>> readBezierPonitsFromPlist(const std::string& file, int spacing,
+                                                                    int lengthSamples);
+    // Appends points of one cubic curve, about a spacing apart, from q0 up to but without q3.
+    static void getPointVector(std::vector<Vec2>& out, Vec2 q0, Vec2 q1, Vec2 q2, Vec2 q3, int spacing,
+                               int lengthSamples);
+
+private:
+    friend class HXUtilsTimer;
+    // Gives the pending reply to the stored callback.
+    static void runActionCallback();
+    // Before `start` this ends the application and answers false.
+    static bool requireStart(const char* caller);
 };
 
 } // namespace kovra
