@@ -58,6 +58,13 @@ void Texture::replacePixels(const Image& image) {
     upload(image.width(), image.height(), image.pixels().data());
 }
 
+void Texture::replaceArea(int x, int y, const Image& image) {
+    coverage_ = Coverage::unknown(width_, height_);
+    bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixels().data());
+}
+
 void Texture::upload(int width, int height, const void* pixels) {
     width_ = width;
     height_ = height;

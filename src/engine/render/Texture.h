@@ -31,6 +31,8 @@ public:
 
     // Takes the image's pixels and size. A render texture that owns this one goes on drawing into it.
     void replacePixels(const Image& image);
+    // Overwrites a rectangle, which must lie inside; y is counted from the first row.
+    void replaceArea(int x, int y, const Image& image);
 
     // A repeating texture tiles a rectangle that reaches beyond it.
     void setRepeating(bool repeating);

@@ -141,7 +141,65 @@ public:
     static float runtime2DesignW(int pixels);
     static float runtime2DesignH(int pixels);
 
-    // Sound.
+    // Sound effects (sound/HXUtilsEffects.cpp). Files are registered under keys, by default their bare names;
+    // of equal keys the first counts. Playing gives an audio id, or -1; stale ids are harmless.
+    static void addEffect(const std::string& key, const std::string& path);
+    static void addEffect(const std::string& path) { addEffect(getEffectKeyByFileName(path), path); }
+    static void addEffectOnce(const std::string& path);
+    static std::string getEffectKeyByFileName(const std::string& path);
+    static int getEffectIndexByKey(const std::string& key);
+    static std::string getEffectFileNameByKey(const std::string& key);
+    static int playEffect(const std::string& key, bool loop = false, float volume = 1);
+    static int playEffectByIndex(int index, bool loop = false, float volume = 1);
+    // These two pass over the mute switch, though not over the global volume that it may have lowered.
+    static int playEffectForce(const std::string& key, bool loop = false, float volume = 1);
+    static int playEffectForceByIndex(int index, bool loop = false, float volume = 1);
+    static void stopEffect(int id);
+    static void pauseEffect(int id);
+    static void resumeEffect(int id);
+    // "All" leaves out the music. A list in braces ends at a 0 after its first id, or at a null file.
+    static void stopAllEffect();
+    static void pauseAllEffect();
+    static void resumeAllEffect();
+    static void stopAllEffectExcept(std::vector<int> ids);
+    static void stopAllEffectExcept(std::initializer_list<int> ids);
+    static bool isEffectPlaying(int id);
+    static bool isEffectPaused(int id);
+    static bool isEffectPlayingOrPaused(int id);
+    // Releasing frees a file's samples; clearing also forgets its key.
+    static void releaseEffect(const std::string& file);
+    static void releaseEffectByKey(const std::string& key);
+    static void clearAllEffectExcept(const std::vector<std::string>& keepFiles);
+    static void clearAllEffectExcept(std::initializer_list<const char*> keepFiles);
+    static void clearAllEffect();
+    static void clearEffect() { clearAllEffect(); }
+
+    // Music, the mute switches and fades (sound/HXUtilsMusic.cpp). The file that is playing already goes on
+    // as it is, at its old volume.
+    static int playBackgroundMusic(const std::string& file, float volume = 1);
+    static void stopBackgroundMusic();
+    static void pauseBackgroundMusic();
+    static void resumeBackgroundMusic();
+    static void setBackgroundMusicVolume(float volume);
+    static float getBackgroundMusicVolume();
+    static int getBackgroundMusicId();
+    static bool getIsBGMusicMute();
+    static void setIsBGMusicMute(bool mute);
+    static bool getIsEffectMute();
+    static void setIsEffectMute(bool mute);
+    // The first pair silences everything and lets it run on; the second holds it.
+    static void pauseGameSound();
+    static void resumeGameSound();
+    static void pauseSound3x();
+    static void resumeSound();
+    // Both return the key that breaks the fade off.
+    static std::string setEffectVolumeFadeTo(int id, float duration, float target, float delay = 0,
+                                             bool stopAtEnd = false, std::function<void()> callback = {});
+    static std::string stopEffectFadeOut(int id, float duration, float delay = 0,
+                                         std::function<void()> callback = {});
+    static void breakEffectVolumeFade(const std::string& key);
+    // As at launch: silent, no effect registered, the switches still to be read from the store.
+    static void resetSound();
 
     // The bridge to the host (bridge/HXUtilsBridge.cpp). Action ids are those of BridgeAction.
     using ActionCallback = std::function<void(int value, const std::string& text)>;
