@@ -35,7 +35,7 @@ private:
         float tangentialAcceleration;
         float age;
         float life;
-        Vec2 sizes; // at birth and at death, as are the next three
+        Vec2 sizes; // at birth and at death, as are the spins
         Vec2 spins;
         glm::vec4 startColor;
         glm::vec4 endColor;
@@ -44,6 +44,7 @@ private:
     void emit(float dt);
     Particle newParticle(Vec2 birthplace) const;
     void move(Particle& particle, float dt) const;
+    Rgba colorOf(const Particle& particle) const;
 
     std::string file_;
     ParticleSettings settings_;

@@ -13,7 +13,7 @@
 
 namespace kovra {
 
-class BitmapFont;
+class Font;
 
 // Numbered as in layout files.
 enum class HAlign { Left, Center, Right };
@@ -74,13 +74,13 @@ private:
 
     void layOut();
     void buildPieces();
-    void addGlyphPieces(const Line& line);
-    void addTypedPieces(const Line& line, int outline, Rgba color);
+    void addPieces(int fattening, Rgba color, Vec2 offset);
 
     std::string text_;
     std::string fontFile_;
-    std::string fontPath_; // what the file or the system font's name came to; empty for the fallback
-    std::shared_ptr<const BitmapFont> bitmapFont_;
+    std::string systemFont_;
+    std::shared_ptr<const Font> font_; // opened when there is text to measure
+    bool bitmap_ = false;
     float fontSize_ = 12;
     Rgba textColor_ = Rgb::white();
     Rgba outlineColor_;
