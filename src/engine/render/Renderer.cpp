@@ -3,6 +3,7 @@
 #include "engine/render/Submitter.h"
 
 #include <GLES2/gl2.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace kovra {
 
@@ -92,6 +93,12 @@ void Renderer::drawCustom(float globalZ, std::function<void(const glm::mat4&)> c
     if (!list_ || !command) return;
     list_->addCustom(globalZ, std::move(command));
     drawn();
+}
+
+glm::mat4 Renderer::flatProjection(Size worldSize) {
+    // How far in front of and behind the picture a custom command may draw.
+    constexpr float depthRange = 1024;
+    return glm::ortho(0.0f, worldSize.width, 0.0f, worldSize.height, -depthRange, depthRange);
 }
 
 void Renderer::promiseCover(const Rect& area, const Affine& toWorld) {

@@ -53,6 +53,8 @@ public:
     // buffer bound and a cleared depth buffer at hand. The matrix takes world points to clip space.
     // The command may leave programs, textures, buffers, blending and the depth test as it likes.
     void drawCustom(float globalZ, std::function<void(const glm::mat4& projection)> command);
+    // That matrix, for a world of this size.
+    static glm::mat4 flatProjection(Size worldSize);
     // Promises that what is drawn next fills this rectangle opaquely, so that what it hides is skipped.
     void promiseCover(const Rect& area, const Affine& toWorld);
 

@@ -3,7 +3,6 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace kovra {
 namespace {
@@ -17,9 +16,6 @@ void main() { gl_FragColor = v_color * texture2D(u_texture, v_texCoord); })";
 constexpr const char* coloredSource = R"(
 varying vec4 v_color;
 void main() { gl_FragColor = v_color; })";
-
-// How far in front of and behind the picture a custom command may draw.
-constexpr float depthRange = 1024;
 
 constexpr Shader::Attribute attributes[] = {Shader::Position, Shader::Color, Shader::TexCoord};
 
@@ -181,8 +177,7 @@ void Submitter::runCustom(const DrawCommand& command, const RenderTarget& target
     unbindVertices();
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    command.custom(
-        glm::ortho(0.0f, target.worldSize.width, 0.0f, target.worldSize.height, -depthRange, depthRange));
+    command.custom(Renderer::flatProjection(target.worldSize));
     resetPipeline(target);
     confinement_.reset();
     shader_ = nullptr;

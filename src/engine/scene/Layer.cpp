@@ -1,5 +1,6 @@
 #include "engine/scene/Layer.h"
 
+#include "engine/model3d/Camera.h"
 #include "engine/scene/Director.h"
 
 namespace kovra {
@@ -16,6 +17,15 @@ Layer::Layer() {
 
 Scene* Scene::create() {
     return makeAndInit<Scene>();
+}
+
+Camera* Scene::defaultCamera() {
+    if (!defaultCamera_) setDefaultCamera(Camera::createFlat());
+    return *defaultCamera_;
+}
+
+void Scene::setDefaultCamera(Camera* camera) {
+    defaultCamera_ = Ref<Camera>(camera);
 }
 
 } // namespace kovra

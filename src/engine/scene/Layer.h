@@ -3,7 +3,11 @@
 
 #include "engine/scene/Node.h"
 
+#include <optional>
+
 namespace kovra {
+
+class Camera;
 
 class Layer : public Node {
 public:
@@ -15,6 +19,13 @@ public:
 class Scene : public Layer {
 public:
     static Scene* create();
+
+    // For touches on 3-D nodes that name no camera. Until it is set, it looks straight from the front.
+    Camera* defaultCamera();
+    void setDefaultCamera(Camera* camera);
+
+private:
+    std::optional<Ref<Camera>> defaultCamera_;
 };
 
 } // namespace kovra

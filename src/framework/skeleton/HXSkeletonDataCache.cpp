@@ -4,6 +4,7 @@
 #include "engine/base/Thread.h"
 #include "engine/files/Files.h"
 #include "engine/skeleton/SkeletonReader.h"
+#include "framework/layout/HXLayerJsonPreload.h"
 
 namespace kovra {
 namespace {
@@ -67,6 +68,14 @@ bool HXSkeletonDataCache::addSkeletonData(const std::string& jsonFile,
     if (!data || !atlas) return false;
     std::lock_guard lock(mutex_);
     return holders_.try_emplace(jsonFile, makeRef<HXSkeletonData>(std::move(data), std::move(atlas))).second;
+}
+
+void HXSkeletonDataCache::addSkeletonDataAsync(const std::string& jsonFile, const std::string& atlasFile,
+                                               void* userData, LoadedCallback callback) {
+    HXLayerJsonPreload::getInstance()->asyncPreloadSpine(
+        jsonFile, atlasFile, userData, [atlasFile, callback](const std::string& file, void* data) {
+            if (callback) callback(file, atlasFile, data);
+        });
 }
 
 void HXSkeletonDataCache::removeSkeletonData(const std::string& jsonFile) {
