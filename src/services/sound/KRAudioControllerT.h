@@ -67,7 +67,6 @@ private:
     std::map<std::string, ConParam> conParams_;
     std::map<std::string, int> registeredFiles_;
     std::map<std::string, int> playIndexes_;
-    bool tickScheduled_ = false;
 };
 
 extern template class KRAudioControllerT<SoundTemplate>;

@@ -1,0 +1,121 @@
+#include "baker/sound/Settings.h"
+
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+
+namespace kovra::baker::sound {
+namespace {
+
+Place placeOf(const toml::source_region& source) {
+    return {source.path ? *source.path : "", static_cast<int>(source.begin.line)};
+}
+
+template <class T>
+T valueOf(const toml::node& node, const char* expected) {
+    if (const auto value = node.value<T>()) return *value;
+    throw SourceError(placeOf(node.source()), fmt::format("expected {}", expected));
+}
+
+} // namespace
+
+Settings::Settings(const toml::node& table, const toml::table& presets) : presets_(&presets) {
+    for (const toml::node* node = &table; node;) {
+        if (!node->is_table()) throw SourceError(placeOf(node->source()), "expected a table");
+        if (std::ranges::count(tables_, node->as_table()))
+            throw SourceError(placeOf(node->source()), "this preset is like itself");
+        tables_.push_back(node->as_table());
+        const toml::node* like = tables_.back()->get("like");
+        node = like ? &presetNamed(*like, "layers") : nullptr;
+    }
+}
+
+double Settings::number(std::string_view key) const {
+    return valueOf<double>(require(key), "a number");
+}
+
+double Settings::positive(std::string_view key) const {
+    if (number(key) <= 0) throw error(key, fmt::format("\"{}\" must be above 0", key));
+    return number(key);
+}
+
+bool Settings::flag(std::string_view key) const {
+    return has(key) && valueOf<bool>(require(key), "true or false");
+}
+
+std::string Settings::text(std::string_view key) const {
+    return valueOf<std::string>(require(key), "a text");
+}
+
+std::vector<std::string> Settings::words(std::string_view key) const {
+    std::istringstream stream(text(key));
+    std::vector<std::string> words{std::istream_iterator<std::string>(stream), {}};
+    if (words.empty()) throw error(key, fmt::format("\"{}\" is empty", key));
+    return words;
+}
+
+std::vector<double> Settings::numbers(std::string_view key, std::vector<double> fallback) const {
+    if (!has(key) && !fallback.empty()) return fallback;
+    const toml::array* array = require(key).as_array();
+    if (!array || array->empty()) return {number(key)};
+    std::vector<double> values;
+    for (const toml::node& element : *array) values.push_back(valueOf<double>(element, "a number"));
+    return values;
+}
+
+Curve Settings::curve(std::string_view key, std::vector<double> fallback) const {
+    return Curve::evenly(numbers(key, std::move(fallback)));
+}
+
+std::vector<Settings> Settings::list(std::string_view key) const {
+    const toml::array* array = require(key).as_array();
+    if (!array) throw error(key, "expected a list of tables");
+    std::vector<Settings> elements;
+    for (const toml::node& element : *array) elements.emplace_back(element, *presets_);
+    return elements;
+}
+
+Settings Settings::preset(std::string_view key, std::string_view section) const {
+    return {presetNamed(require(key), section), *presets_};
+}
+
+void Settings::rejectUnread() const {
+    for (const auto& [key, value] : *tables_.front()) {
+        if (!read_.contains(key.str())) throw error(key, fmt::format("\"{}\" means nothing here", key.str()));
+    }
+}
+
+SourceError Settings::error(std::string_view key, const std::string& reason) const {
+    const toml::node* node = find(key);
+    return {placeOf((node ? node : tables_.front())->source()), reason};
+}
+
+const toml::node* Settings::find(std::string_view key) const {
+    read_.emplace(key);
+    for (const toml::table* table : tables_) {
+        if (const toml::node* node = table->get(key)) return node;
+    }
+    return nullptr;
+}
+
+const toml::node& Settings::require(std::string_view key) const {
+    if (const toml::node* node = find(key)) return *node;
+    throw error(key, fmt::format("\"{}\" is missing", key));
+}
+
+const toml::node& Settings::presetNamed(const toml::node& name, std::string_view section) const {
+    const auto text = valueOf<std::string>(name, "a name");
+    if (const toml::node* preset = (*presets_)[section][text].node()) return *preset;
+    throw SourceError(placeOf(name.source()),
+                      fmt::format("the presets have no \"{}\" among their {}", text, section));
+}
+
+toml::table parseToml(const Sources& sources, const std::string& file) {
+    try {
+        return toml::parse(sources.read(file), std::string_view(file));
+    } catch (const toml::parse_error& error) {
+        throw SourceError(placeOf(error.source()), std::string(error.description()));
+    }
+}
+
+} // namespace kovra::baker::sound
