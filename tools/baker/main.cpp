@@ -1,6 +1,8 @@
 // kovra-baker: bakes art/ into the assets folder, and draws what it baked for review.
 #include "baker/core/Bakery.h"
+#include "baker/core/Files.h"
 #include "baker/core/Parallel.h"
+#include "baker/review/Review.h"
 
 #include <CLI/CLI.hpp>
 
@@ -21,6 +23,20 @@ int runBake(BakeOptions options) {
     return report.errors.empty() ? 0 : 1;
 }
 
+void addReviewOptions(CLI::App& command, ReviewOptions& review, std::string& file) {
+    command.add_option("subject", review.subjects, "What to look at, within the assets")->required();
+    command.add_option("-o,--output", file, "The picture to write")->required();
+    command.add_option("--cell", review.cell, "The size of one picture or frame, in pixels");
+    if (command.get_name() == "sheet") return;
+    command.add_option("--animation", review.animations, "Names; * stands for any text")->delimiter(',');
+    command.add_option("--time", review.time, "Seconds into the animation");
+    command.add_option("--frames", review.frames, "Frames in a row");
+    command.add_option("--skin", review.skin, "By default the first");
+    command.add_option("--slot", review.slotPictures, "slot=picture");
+    command.add_flag("--all", review.showsHidden, "Show hidden and off-screen nodes too");
+    command.add_flag("--boxes", review.showsBoxes, "Outline and name the nodes, slots and bones");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -31,9 +47,23 @@ int main(int argc, char** argv) {
     app.add_option("--only", options.only, "Bake only these folders or files of art/");
     app.add_flag("--force", options.force, "Bake even what has not changed");
     app.add_option_function<int>("-j,--jobs", setThreadCount, "How many threads to use");
+
+    ReviewOptions review;
+    std::string file;
+    const std::pair<CLI::App*, Bitmap (*)(const ReviewOptions&)> reviews[] = {
+        {app.add_subcommand("sheet", "Draw a contact sheet of baked pictures"), contactSheet},
+        {app.add_subcommand("view", "Draw one moment of a baked layout or skeleton"), view},
+        {app.add_subcommand("strip", "Draw a row of frames for each of its animations"), strip}};
+    for (const auto& [command, draw] : reviews) addReviewOptions(*command->fallthrough(), review, file);
     CLI11_PARSE(app, argc, argv);
 
     try {
+        review.assets = options.assets;
+        for (const auto& [command, draw] : reviews) {
+            if (!command->parsed()) continue;
+            writeFile(file, draw(review).encodedFor(file));
+            return 0;
+        }
         return runBake(options);
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << '\n';
