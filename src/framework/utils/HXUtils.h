@@ -15,9 +15,12 @@
 namespace kovra {
 
 class Action;
+class Image;
 class Node;
 class ParticleSystem;
+class RenderTexture;
 class Scene;
+class Texture;
 struct BezierPoint;
 struct Transition;
 
@@ -329,9 +332,24 @@ public:
     static int getSystemUptime();
     static bool backPressed();
 
-    // Screenshots.
-
-    // Pixels.
+    // Screenshots (HXUtilsScreenshots.cpp). Each capture replaces the last one, and gives null when it
+    // fails. A rectangle without width means the window; `framePixels` takes it at the device's resolution.
+    static Texture* captureScreen(Node* node, const Rect& rect, bool framePixels);
+    static Texture* captureScreen(Node* node, bool framePixels);
+    static Texture* captureScreenFromRender(RenderTexture* render);
+    static Texture* captureScreenFromFile(std::string file);
+    static Texture* getLastScreenShotTexture();
+    // Null when the last screenshot is a file.
+    static const Image* getLastScreenShotImage();
+    static void releaseLastScreenShot();
+    static bool saveLastScreenShot(const std::string& path, bool toRGB, bool unblendAlpha);
+    // Into the temporary folder. Gives the path, or "" when nothing was written.
+    static std::string saveLastScreenShot(bool jpeg, bool unblendAlpha);
+    static void saveLastScreenShotToSystemAlbum(const std::string& albumName, bool jpeg, bool unblendAlpha);
+    // For nodes that are being drawn: whether it is for a capture, at which resolution, and how far shifted.
+    static inline bool s_isCaptureScreen = false;
+    static inline bool s_isCaptureScreenFrameSize = false;
+    static inline Vec2 s_isCaptureScreenOffset;
 
     // Paths drawn as property lists of points and curves (utils/HXUtilsBezier.cpp). Each reader gives one
     // list per curve, and none for a file that cannot be read.
