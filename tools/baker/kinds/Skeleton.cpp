@@ -172,9 +172,12 @@ private:
             picture.box.isEmpty() ? Box::around(flipped(boneOf(attachment).position), Point(2)) : picture.box;
         regionNames_.push_back(fmt::format("{}-{}", attachment.name, regionNames_.size()));
         regions_.push_back(picture.bitmap.ink().isEmpty() ? Bitmap(kEmptyRegion) : picture.bitmap);
-        Data data = placeData(boneOf(attachment), flipped(box.centre()), 0, 1);
-        data.merge(
-            Data::object({{"path", regionNames_.back()}, {"width", box.size().x}, {"height", box.size().y}}));
+        // The game reads a region's size in pixels, so a zoomed picture is large and scaled down.
+        const double zoom =
+            picture.box.isEmpty() ? 1 : std::stod(attachment.element->inherited("data-zoom", "1"));
+        const Point size = box.size() * zoom;
+        Data data = placeData(boneOf(attachment), flipped(box.centre()), 0, 1 / zoom);
+        data.merge(Data::object({{"path", regionNames_.back()}, {"width", size.x}, {"height", size.y}}));
         return data;
     }
 
