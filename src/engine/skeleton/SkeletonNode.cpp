@@ -100,7 +100,13 @@ void SkeletonNode::update(float dt) {
 
 void SkeletonNode::deliverEvents() {
     const Ref<Node> alive(this);
-    for (const TrackEvent& event : tracks_.takeEvents()) onTrackEvent(event);
+    for (const TrackEvent& event : tracks_.takeEvents()) {
+        // A loop that a listener has just ended says nothing of the round that it would have begun.
+        const bool progress =
+            event.kind == TrackEvent::Kind::Event || event.kind == TrackEvent::Kind::Complete;
+        if (progress && event.entry->loop && event.entry != currentEntry(event.entry->track)) continue;
+        onTrackEvent(event);
+    }
 }
 
 void SkeletonNode::onTrackEvent(const TrackEvent& event) {

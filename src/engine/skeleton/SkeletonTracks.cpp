@@ -40,7 +40,7 @@ TrackHandle newEntry(int track, const SkeletonClip& clip, bool loop) {
 } // namespace
 
 TrackHandle SkeletonTracks::play(int track, const SkeletonClip& clip, bool loop) {
-    if (track < 0 || track >= trackLimit) return nullptr;
+    if (track < 0 || track > highestTrack) return nullptr;
     const TrackHandle entry = newEntry(track, clip, loop);
     tracks_[track].waiting.clear();
     begin(tracks_[track], entry);

@@ -53,9 +53,9 @@ struct TrackEvent {
 
 class SkeletonTracks {
 public:
-    static constexpr int trackLimit = 100;
+    static constexpr int highestTrack = 100;
 
-    // Replaces what the track plays and what waits on it. Null for a track beyond the limit.
+    // Replaces what the track plays and what waits on it. Null for a track beyond the highest.
     TrackHandle play(int track, const SkeletonClip& clip, bool loop);
     // Starts `delay` seconds after the track's last entry has started or, with a delay of 0 or less, that
     // long after it has played once. On an empty track it starts at once.
