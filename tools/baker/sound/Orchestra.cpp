@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kSoundfont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 constexpr double kRingSeconds = 2.5;
 constexpr int kFullVelocity = 92, kMiddlePan = 64, kReverbSend = 56;
+constexpr int kChannels = 16, kMostInstruments = 256;
 constexpr int kPanControl = 10, kReverbControl = 91;
 
 using Synth = std::unique_ptr<fluid_synth_t, std::function<void(fluid_synth_t*)>>;
@@ -51,12 +52,12 @@ public:
         fluid_settings_setint(settings_.get(), "synth.chorus.active", false);
         fluid_settings_setnum(settings_.get(), "synth.reverb.room-size", 0.55);
         fluid_settings_setnum(settings_.get(), "synth.reverb.damp", 0.4);
-        fluid_settings_setint(settings_.get(), "synth.midi-channels", 256);
+        fluid_settings_setint(settings_.get(), "synth.midi-channels", kMostInstruments);
         keeper_ = Synth(new_fluid_synth(settings_.get()), delete_fluid_synth);
         id_ = fluid_synth_sfload(keeper_.get(), kSoundfont, false);
         if (id_ == FLUID_FAILED)
             throw std::runtime_error(fmt::format("cannot load the soundfont {}", kSoundfont));
-        fluid_settings_setint(settings_.get(), "synth.midi-channels", 16);
+        fluid_settings_setint(settings_.get(), "synth.midi-channels", kChannels);
     }
 
     // A fresh synthesiser plays each part, so that no sound depends on what was baked before it.
@@ -94,6 +95,8 @@ private:
             fluid_synth_remove_sfont(borrower, font);
             delete_fluid_synth(borrower);
         });
+        // Every channel starts on the grand piano, which would take over a second to unpack.
+        for (int i = 0; i < kChannels; ++i) fluid_synth_unset_program(synth.get(), i);
         fluid_synth_program_select(synth.get(), 0, fluid_synth_add_sfont(synth.get(), font), part.bank,
                                    part.program);
         fluid_synth_cc(synth.get(), 0, kPanControl, kMiddlePan + part.pan * (kMiddlePan - 1));
