@@ -14,7 +14,9 @@ namespace {
 // Leaves room for the encoder's overshoot, and for the music and other effects that play meanwhile.
 constexpr double kPeakDecibels = -5;
 constexpr double kTailDecibels = -46; // below the peak
-constexpr double kFadeInSeconds = 0.002, kFadeOutSeconds = 0.04, kCutOffSeconds = 0.3;
+constexpr double  kFadeOutSeconds = 0.04, kCutOffSeconds = 0.3;
+// The encoder smears a sharp attack backwards; without room for that the file would begin with a click.
+constexpr double kLeadSeconds = 0.012;
 constexpr int kKilobitsPerChannel = 64;
 
 double peakOf(const Channels& sound) {
@@ -74,6 +76,7 @@ void setLoudness(Channels& sound, double decibels) {
 }
 
 void trim(Channels& sound, double longest) {
+    for (Samples& channel : sound) channel.insert(channel.begin(), samplesIn(kLeadSeconds), 0);
     const double floor = peakOf(sound) * fromDecibels(kTailDecibels);
     size_t length = sound[0].size();
     while (length > 0 && std::abs(sound[0][length - 1]) <= floor) --length;
@@ -84,7 +87,7 @@ void trim(Channels& sound, double longest) {
     for (Samples& channel : sound) {
         channel.resize(length);
         for (size_t i = 0; i < length; ++i) {
-            channel[i] *= std::min({1.0, secondsOf(i) / kFadeInSeconds, secondsOf(length - 1 - i) / fadeOut});
+            channel[i] *= std::min(1.0, secondsOf(length - 1 - i) / fadeOut);
         }
     }
 }

@@ -12,7 +12,7 @@ double loudness(const Samples& samples);
 
 // Brings the sound to a loudness in dB of full scale, or as near as its peaks allow.
 void setLoudness(Channels& sound, double decibels);
-// Drops the inaudible tail, and whatever exceeds `longest` seconds, and fades both ends.
+// Drops the inaudible tail, and whatever exceeds `longest` seconds, and gives it quiet ends.
 void trim(Channels& sound, double longest);
 // Adds what rings on after the loop's end to its beginning.
 void wrapAround(Channels& sound, double seconds);

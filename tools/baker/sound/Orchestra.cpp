@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr const char* kSoundfont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 constexpr double kRingSeconds = 2.5;
+constexpr double kCentsPerDoubling = 1200;
 constexpr int kFullVelocity = 92, kMiddlePan = 64, kReverbSend = 56;
 constexpr int kChannels = 16, kMostInstruments = 256;
 constexpr int kPanControl = 10, kReverbControl = 91;
@@ -99,6 +101,7 @@ private:
         for (int i = 0; i < kChannels; ++i) fluid_synth_unset_program(synth.get(), i);
         fluid_synth_program_select(synth.get(), 0, fluid_synth_add_sfont(synth.get(), font), part.bank,
                                    part.program);
+        fluid_synth_set_gen(synth.get(), 0, GEN_VOLENVRELEASE, kCentsPerDoubling * std::log2(part.release));
         fluid_synth_cc(synth.get(), 0, kPanControl, kMiddlePan + part.pan * (kMiddlePan - 1));
         fluid_synth_cc(synth.get(), 0, kReverbControl, kReverbSend);
         return synth;

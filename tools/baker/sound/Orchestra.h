@@ -13,6 +13,7 @@ struct Note {
 
 struct Part {
     int bank, program;
+    double release = 1; // scales how long a note rings after its end
     double decibels = 0;
     double pan = 0; // -1 left to 1 right
     std::vector<Note> notes;

@@ -15,9 +15,9 @@ using namespace sound;
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 constexpr const char* kPresetsFile = "sound/presets.toml";
-constexpr double kEffectDecibels = -19, kMusicDecibels = -26;
+constexpr double kEffectDecibels = -18, kMusicDecibels = -27;
 
 struct Sheet {
     toml::table sounds, presets;

@@ -30,12 +30,14 @@ constexpr int kHarmonics = 40;
 constexpr double kTopHertz = 6000;
 constexpr double kMouthSeconds = 0.022; // half the time that it takes from one letter to the next
 constexpr double kReleaseSeconds = 0.09;
+constexpr double kAspiration = 0.3;
 
 using Harmonics = std::array<double, kHarmonics>;
 
 // The resonances are wide, so that the few harmonics of a high voice neither miss nor ring in them.
 double mouthGain(const Formants& formants, double hertz) {
-    double gain = 1;
+    // The resonances above the third lift the treble.
+    double gain = 1 + std::pow(1.8 * hertz / formants.back(), 2);
     for (const double formant : formants) {
         const double ratio = hertz / formant, width = 0.09 + 90 / formant;
         gain /= std::hypot(1 - ratio * ratio, ratio * width);
@@ -92,7 +94,11 @@ bool Utterance::say(const std::string& syllable, double start, double seconds, d
             const double level = strength * (1 - 0.35 * (at - start) / seconds);
             voicing_.add(at, letter.voicing * level);
             breath_.add(at, letter.name == 'h' ? level : 0);
-            for (size_t i = 0; i < formants_.size(); ++i) formants_[i].add(at, letter.formants[i]);
+            }
+        // One vowel slides into the next.
+        const double slide = isHeld && held > 1 ? length / 2.5 : margin;
+        for (size_t i = 0; i < formants_.size(); ++i) {
+            for (const double at : {time + slide, time + length - slide}) formants_[i].add(at, letter.formants[i]);
         }
         time += length;
     }
@@ -123,7 +129,7 @@ Samples Utterance::render(const Settings& speaker, Chance& chance) const {
         const double hertz =
             hertz_.at(time) * fromSemitones(vibrato.back() * std::sin(kTurn * vibrato.front() * time));
         const Harmonics next = harmonicsOf(hertz, formants, softness, voicing);
-        const double breath = 0.9 * breath_.at(time) + airiness * voicing;
+        const double breath = kAspiration * breath_.at(time) + airiness * voicing;
         air.tune(formants[1]);
         for (size_t i = 0; i < kFrameSamples; ++i) {
             const double shake = roughness * rasp.run(chance.noise()).low;

@@ -1,0 +1,72 @@
+// Every picture, skeleton and route that a content table names is among the baked assets.
+#include "engine/files/Files.h"
+#include "support/Paths.h"
+#include "tables/BoatTemplate.h"
+#include "tables/HairColourTemplate.h"
+#include "tables/ModelTemplate.h"
+#include "tables/OutfitTemplates.h"
+#include "tables/ScrollItemTemplate.h"
+
+#include <gmock/gmock.h>
+
+namespace kovra {
+namespace {
+
+using Names = std::set<std::string>;
+
+// The files that `filesOf` finds in the rows of a table; an empty name is no file.
+template <class Row, class FilesOf>
+void expectFiles(FilesOf filesOf) {
+    Row::InitData();
+    Names named, missing;
+    for (const auto& [key, row] : ConfigDataTemplate<Row>::mapdata) named.merge(Names(filesOf(*row)));
+    named.erase("");
+    ASSERT_FALSE(named.empty());
+    for (const std::string& file : named) {
+        if (!Files::exists(bakedAssetsDir() + file)) missing.insert(file);
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+template <class Outfit>
+void expectOutfitPictures() {
+    expectFiles<Outfit>([](const Outfit& row) {
+        Names files;
+        for (const SlotPicture& picture : row.pictures()) files.insert(picture.file);
+        return files;
+    });
+}
+
+class MenuPictures : public testing::TestWithParam<std::string> {};
+
+TEST_P(MenuPictures, Exist) {
+    expectFiles<ScrollItemTemplate>([](const ScrollItemTemplate& row) {
+        if (!row.key.starts_with(GetParam())) return Names{};
+        // A cancel cell never shows the pictures of its row.
+        return row.cancelItem ? Names{ScrollItemTemplate::cancelPicture} : Names{row.iconFile, row.itemFile};
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, MenuPictures, testing::Values("P001", "P004", "P005", "P006", "P007", "P008", "P009", "P010", "P011", "P012"), [](const auto& info) { return info.param; });
+
+TEST(OutfitPictures, Exist) {
+    expectOutfitPictures<ClothTemplate>();
+    expectOutfitPictures<GloveTemplate>();
+    expectOutfitPictures<CappaTemplate>();
+    expectOutfitPictures<CrownTemplate>();
+}
+
+TEST(HairColourIcons, Exist) {
+    expectFiles<HairColourTemplate>([](const HairColourTemplate& row) { return Names{row.icon1, row.icon2, row.icon3, row.icon4, row.icon5}; });
+}
+
+TEST(ModelSkeletons, Exist) {
+    expectFiles<ModelTemplate>([](const ModelTemplate& row) { return Names{row.jsonFile, row.atlasFile}; });
+}
+
+TEST(BoatRoutes, Exist) {
+    expectFiles<BoatTemplate>([](const BoatTemplate& row) { return row.plistFile.empty() ? Names{} : Names{"game/02_main/boatway/" + row.plistFile}; });
+}
+
+} // namespace
+} // namespace kovra
