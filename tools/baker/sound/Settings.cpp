@@ -1,29 +1,18 @@
 #include "baker/sound/Settings.h"
 
+#include "baker/core/Description.h"
+
 #include <algorithm>
 #include <iterator>
 #include <sstream>
 
 namespace kovra::baker::sound {
-namespace {
-
-Place placeOf(const toml::source_region& source) {
-    return {source.path ? *source.path : "", static_cast<int>(source.begin.line)};
-}
-
-template <class T>
-T valueOf(const toml::node& node, const char* expected) {
-    if (const auto value = node.value<T>()) return *value;
-    throw SourceError(placeOf(node.source()), fmt::format("expected {}", expected));
-}
-
-} // namespace
 
 Settings::Settings(const toml::node& table, const toml::table& presets) : presets_(&presets) {
     for (const toml::node* node = &table; node;) {
-        if (!node->is_table()) throw SourceError(placeOf(node->source()), "expected a table");
+        if (!node->is_table()) throw SourceError(placeOf(*node), "expected a table");
         if (std::ranges::count(tables_, node->as_table()))
-            throw SourceError(placeOf(node->source()), "this preset is like itself");
+            throw SourceError(placeOf(*node), "this preset is like itself");
         tables_.push_back(node->as_table());
         const toml::node* like = tables_.back()->get("like");
         node = like ? &presetNamed(*like, "layers") : nullptr;
@@ -31,7 +20,7 @@ Settings::Settings(const toml::node& table, const toml::table& presets) : preset
 }
 
 double Settings::number(std::string_view key) const {
-    return valueOf<double>(require(key), "a number");
+    return numberOf(require(key));
 }
 
 double Settings::positive(std::string_view key) const {
@@ -40,11 +29,12 @@ double Settings::positive(std::string_view key) const {
 }
 
 bool Settings::flag(std::string_view key) const {
-    return has(key) && valueOf<bool>(require(key), "true or false");
+    if (has(key) && !require(key).is_boolean()) throw error(key, "expected true or false");
+    return has(key) && require(key).value_or(false);
 }
 
 std::string Settings::text(std::string_view key) const {
-    return valueOf<std::string>(require(key), "a text");
+    return textOf(require(key));
 }
 
 std::vector<std::string> Settings::words(std::string_view key) const {
@@ -59,7 +49,7 @@ std::vector<double> Settings::numbers(std::string_view key, std::vector<double> 
     const toml::array* array = require(key).as_array();
     if (!array || array->empty()) return {number(key)};
     std::vector<double> values;
-    for (const toml::node& element : *array) values.push_back(valueOf<double>(element, "a number"));
+    for (const toml::node& element : *array) values.push_back(numberOf(element));
     return values;
 }
 
@@ -87,7 +77,7 @@ void Settings::rejectUnread() const {
 
 SourceError Settings::error(std::string_view key, const std::string& reason) const {
     const toml::node* node = find(key);
-    return {placeOf((node ? node : tables_.front())->source()), reason};
+    return {placeOf(node ? *node : *tables_.front()), reason};
 }
 
 const toml::node* Settings::find(std::string_view key) const {
@@ -104,18 +94,10 @@ const toml::node& Settings::require(std::string_view key) const {
 }
 
 const toml::node& Settings::presetNamed(const toml::node& name, std::string_view section) const {
-    const auto text = valueOf<std::string>(name, "a name");
+    const auto text = textOf(name);
     if (const toml::node* preset = (*presets_)[section][text].node()) return *preset;
-    throw SourceError(placeOf(name.source()),
+    throw SourceError(placeOf(name),
                       fmt::format("the presets have no \"{}\" among their {}", text, section));
-}
-
-toml::table parseToml(const Sources& sources, const std::string& file) {
-    try {
-        return toml::parse(sources.read(file), std::string_view(file));
-    } catch (const toml::parse_error& error) {
-        throw SourceError(placeOf(error.source()), std::string(error.description()));
-    }
 }
 
 } // namespace kovra::baker::sound

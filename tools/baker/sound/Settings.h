@@ -45,6 +45,4 @@ private:
     mutable std::set<std::string, std::less<>> read_{"like"};
 };
 
-toml::table parseToml(const Sources& sources, const std::string& file);
-
 } // namespace kovra::baker::sound

@@ -1,5 +1,6 @@
 #include "baker/sound/Sounds.h"
 
+#include "baker/core/Description.h"
 #include "baker/sound/Effect.h"
 #include "baker/sound/Master.h"
 #include "baker/sound/Score.h"
@@ -48,7 +49,7 @@ void bakeEntry(const std::string& name, const Settings& entry, Output& output) {
     entry.rejectUnread();
 }
 
-std::string textOf(const toml::node& node) {
+std::string spelling(const toml::node& node) {
     std::ostringstream text;
     text << toml::node_view(node);
     return text.str();
@@ -58,12 +59,12 @@ std::string textOf(const toml::node& node) {
 
 std::vector<Job> planSounds(const Sources& sources, const std::string& source) {
     const auto sheet =
-        std::make_shared<const Sheet>(parseToml(sources, source), parseToml(sources, kPresetsFile));
-    const std::string shared = std::to_string(kVersion) + textOf(sheet->presets);
+        std::make_shared<const Sheet>(parseDescription(sources.read(source), source), parseDescription(sources.read(kPresetsFile), kPresetsFile));
+    const std::string shared = std::to_string(kVersion) + spelling(sheet->presets);
     std::vector<Job> jobs;
     for (const auto& [key, node] : sheet->sounds) {
         const std::string name(key.str());
-        jobs.push_back({name, shared + textOf(node), [sheet, name](Output& output) {
+        jobs.push_back({name, shared + spelling(node), [sheet, name](Output& output) {
                             bakeEntry(name, Settings(*sheet->sounds.get(name), sheet->presets), output);
                         }});
     }
