@@ -52,7 +52,7 @@ class PeopleTest : public EngineTest {
 protected:
     void load(int model) {
         Files::setRoot(bakedAssetsDir());
-        row = ModelTemplate::copyOf("model" + std::to_string(model));
+        row = ConfigDataTemplate<ModelTemplate>::copyOf("model" + std::to_string(model));
         person = HXSkeletonAnimation::createWithFile(row.jsonFile, row.atlasFile);
         ASSERT_TRUE(person);
         ASSERT_TRUE(person->setSkin(row.skinName));
@@ -95,8 +95,8 @@ protected:
     void expectAllWearable(const std::string& kind, int count) {
         for (int number = 1; number <= count; ++number) {
             const std::string key = "P001_" + kind + "_" + threeDigits(number);
-            ASSERT_TRUE(Row::find(key)) << key;
-            for (const SlotPicture& picture : Row::find(key)->pictures()) expectWearable(picture);
+            ASSERT_TRUE(ConfigDataTemplate<Row>::find(key)) << key;
+            for (const SlotPicture& picture : ConfigDataTemplate<Row>::find(key)->pictures()) expectWearable(picture);
         }
     }
 
@@ -205,7 +205,7 @@ TEST_F(PeopleTest, TheHeroineCanWearTheWholeWardrobe) {
     expectAllWearable<CappaTemplate>("cappa", 7);
     expectAllWearable<GloveTemplate>("glove", 5);
     for (int number = 1; number <= 13; ++number)
-        expectWearable({"acc", ScrollItemTemplate::copyOf("P001_acc_" + threeDigits(number)).itemFile});
+        expectWearable({"acc", ConfigDataTemplate<ScrollItemTemplate>::copyOf("P001_acc_" + threeDigits(number)).itemFile});
     for (int number = 7; number <= 13; ++number) EXPECT_TRUE(shows("glove" + threeDigits(number))) << number;
 
     std::set<const SkeletonAttachment*> fringes;
@@ -239,7 +239,7 @@ TEST_F(PeopleTest, GlovesCloseRoundTheCutleryAndOpenAgain) {
 
     for (const std::string slot : {"glove007", "glove009", "glove011"})
         for (int pair = 1; pair <= 5; ++pair)
-            expectWearable({slot, GloveTemplate::copyOf("P001_glove_001").folder + slot + "/cloth" +
+            expectWearable({slot, ConfigDataTemplate<GloveTemplate>::copyOf("P001_glove_001").folder + slot + "/cloth" +
                                       threeDigits(pair) + "_" + slot + ".png"});
 }
 
