@@ -96,7 +96,8 @@ protected:
         for (int number = 1; number <= count; ++number) {
             const std::string key = "P001_" + kind + "_" + threeDigits(number);
             ASSERT_TRUE(ConfigDataTemplate<Row>::find(key)) << key;
-            for (const SlotPicture& picture : ConfigDataTemplate<Row>::find(key)->pictures()) expectWearable(picture);
+            for (const SlotPicture& picture : ConfigDataTemplate<Row>::find(key)->pictures())
+                expectWearable(picture);
         }
     }
 
@@ -205,7 +206,9 @@ TEST_F(PeopleTest, TheHeroineCanWearTheWholeWardrobe) {
     expectAllWearable<CappaTemplate>("cappa", 7);
     expectAllWearable<GloveTemplate>("glove", 5);
     for (int number = 1; number <= 13; ++number)
-        expectWearable({"acc", ConfigDataTemplate<ScrollItemTemplate>::copyOf("P001_acc_" + threeDigits(number)).itemFile});
+        expectWearable(
+            {"acc",
+             ConfigDataTemplate<ScrollItemTemplate>::copyOf("P001_acc_" + threeDigits(number)).itemFile});
     for (int number = 7; number <= 13; ++number) EXPECT_TRUE(shows("glove" + threeDigits(number))) << number;
 
     std::set<const SkeletonAttachment*> fringes;
@@ -239,8 +242,8 @@ TEST_F(PeopleTest, GlovesCloseRoundTheCutleryAndOpenAgain) {
 
     for (const std::string slot : {"glove007", "glove009", "glove011"})
         for (int pair = 1; pair <= 5; ++pair)
-            expectWearable({slot, ConfigDataTemplate<GloveTemplate>::copyOf("P001_glove_001").folder + slot + "/cloth" +
-                                      threeDigits(pair) + "_" + slot + ".png"});
+            expectWearable({slot, ConfigDataTemplate<GloveTemplate>::copyOf("P001_glove_001").folder + slot +
+                                      "/cloth" + threeDigits(pair) + "_" + slot + ".png"});
 }
 
 TEST_F(PeopleTest, FacePaintHasTheSizeOfThePaintersCanvas) {

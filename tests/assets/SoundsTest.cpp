@@ -47,7 +47,8 @@ protected:
 
     // Empty if the file is missing or damaged.
     static Sound decode(const std::string& file) {
-        const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV((bakedAssetsDir() + file).c_str()), Mix_FreeChunk);
+        const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(
+            Mix_LoadWAV((bakedAssetsDir() + file).c_str()), Mix_FreeChunk);
         Sound sound;
         if (!chunk) return sound;
         const std::span stereo(reinterpret_cast<const Sint16*>(chunk->abuf), chunk->alen / sizeof(Sint16));
@@ -126,7 +127,8 @@ TEST_F(BakedSounds, LoopWithoutAGapOrAClick) {
 
         double largestStep = 0;
         for (int i = 1; i < std::ssize(seam.samples); ++i) {
-            if (i != around) largestStep = std::max(largestStep, std::abs(seam.samples[i] - seam.samples[i - 1]));
+            if (i != around)
+                largestStep = std::max(largestStep, std::abs(seam.samples[i] - seam.samples[i - 1]));
         }
         EXPECT_LE(std::abs(sound.samples.front() - sound.samples.back()), largestStep);
     }

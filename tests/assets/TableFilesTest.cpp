@@ -47,7 +47,10 @@ TEST_P(MenuPictures, Exist) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Game, MenuPictures, testing::Values("P001", "P004", "P005", "P006", "P007", "P008", "P009", "P010", "P011", "P012"), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Game, MenuPictures,
+                         testing::Values("P001", "P004", "P005", "P006", "P007", "P008", "P009", "P010",
+                                         "P011", "P012"),
+                         [](const auto& info) { return info.param; });
 
 TEST(OutfitPictures, Exist) {
     expectOutfitPictures<ClothTemplate>();
@@ -57,7 +60,9 @@ TEST(OutfitPictures, Exist) {
 }
 
 TEST(HairColourIcons, Exist) {
-    expectFiles<HairColourTemplate>([](const HairColourTemplate& row) { return Names{row.icon1, row.icon2, row.icon3, row.icon4, row.icon5}; });
+    expectFiles<HairColourTemplate>([](const HairColourTemplate& row) {
+        return Names{row.icon1, row.icon2, row.icon3, row.icon4, row.icon5};
+    });
 }
 
 TEST(ModelSkeletons, Exist) {
@@ -65,7 +70,9 @@ TEST(ModelSkeletons, Exist) {
 }
 
 TEST(BoatRoutes, Exist) {
-    expectFiles<BoatTemplate>([](const BoatTemplate& row) { return row.plistFile.empty() ? Names{} : Names{"game/02_main/boatway/" + row.plistFile}; });
+    expectFiles<BoatTemplate>([](const BoatTemplate& row) {
+        return row.plistFile.empty() ? Names{} : Names{"game/02_main/boatway/" + row.plistFile};
+    });
 }
 
 } // namespace

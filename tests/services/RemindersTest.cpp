@@ -32,8 +32,18 @@ TEST_F(Reminders, CountTheNightAsPartOfTheDayBefore) {
         int hourNow, day, hoursUntil;
     };
     constexpr std::int64_t hour = 3600, someMidnight = 40000 * 24 * hour;
-    for (const auto [hourNow, day, hoursUntil] : {Case{10, 2, 24}, {10, 3, 50}, {10, 4, 80}, {3, 2, 19}, {3, 3, 33}, {6, 2, 16}, {6, 8, 156}, {22, 2, 24}, {23, 2, 23}}) {
-        EXPECT_EQ(KRLocalNotification::getNotificationDelay(someMidnight + hourNow * hour, day), hoursUntil * hour) << hourNow << " o'clock, day " << day;
+    for (const auto [hourNow, day, hoursUntil] : {Case{10, 2, 24},
+                                                  {10, 3, 50},
+                                                  {10, 4, 80},
+                                                  {3, 2, 19},
+                                                  {3, 3, 33},
+                                                  {6, 2, 16},
+                                                  {6, 8, 156},
+                                                  {22, 2, 24},
+                                                  {23, 2, 23}}) {
+        EXPECT_EQ(KRLocalNotification::getNotificationDelay(someMidnight + hourNow * hour, day),
+                  hoursUntil * hour)
+            << hourNow << " o'clock, day " << day;
     }
 }
 

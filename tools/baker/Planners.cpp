@@ -1,7 +1,7 @@
 // Which kind of source each file of the art folder is.
 #include "baker/core/Job.h"
-#include "baker/sound/Sounds.h"
 #include "baker/kinds/Kinds.h"
+#include "baker/sound/Sounds.h"
 
 namespace kovra::baker {
 
@@ -15,7 +15,8 @@ std::vector<Job> planCopy(const Sources& sources, const std::string& source) {
     return {{"", bytes, [=](Output& output) { output.write(path, bytes); }}};
 }
 
-const std::vector<std::pair<std::string_view, Planner>> kPlannersByEnding = {{".sound.toml", planSounds},
+const std::vector<std::pair<std::string_view, Planner>> kPlannersByEnding = {
+    {".sound.toml", planSounds},
     {".svg", planDrawing},
     {".particles.toml", planParticles},
 };

@@ -14,7 +14,7 @@ namespace {
 // Leaves room for the encoder's overshoot, and for the music and other effects that play meanwhile.
 constexpr double kPeakDecibels = -5;
 constexpr double kTailDecibels = -46; // below the peak
-constexpr double  kFadeOutSeconds = 0.04, kCutOffSeconds = 0.3;
+constexpr double kFadeOutSeconds = 0.04, kCutOffSeconds = 0.3;
 // The encoder smears a sharp attack backwards; without room for that the file would begin with a click.
 constexpr double kLeadSeconds = 0.012;
 constexpr int kKilobitsPerChannel = 64;

@@ -102,7 +102,8 @@ Part partFor(const Settings& settings, std::vector<Note> notes) {
     const Settings instrument = settings.preset("play", "instruments");
     return {.bank = static_cast<int>(instrument.number("bank", 0)),
             .program = static_cast<int>(instrument.number("program")),
-            .release = instrument.positive("release", 1), .notes = std::move(notes)};
+            .release = instrument.positive("release", 1),
+            .notes = std::move(notes)};
 }
 
 // The bars of a text, which are divided by "|".

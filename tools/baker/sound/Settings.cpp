@@ -96,8 +96,7 @@ const toml::node& Settings::require(std::string_view key) const {
 const toml::node& Settings::presetNamed(const toml::node& name, std::string_view section) const {
     const auto text = textOf(name);
     if (const toml::node* preset = (*presets_)[section][text].node()) return *preset;
-    throw SourceError(placeOf(name),
-                      fmt::format("the presets have no \"{}\" among their {}", text, section));
+    throw SourceError(placeOf(name), fmt::format("the presets have no \"{}\" among their {}", text, section));
 }
 
 } // namespace kovra::baker::sound

@@ -59,7 +59,8 @@ std::string spelling(const toml::node& node) {
 
 std::vector<Job> planSounds(const Sources& sources, const std::string& source) {
     const auto sheet =
-        std::make_shared<const Sheet>(parseDescription(sources.read(source), source), parseDescription(sources.read(kPresetsFile), kPresetsFile));
+        std::make_shared<const Sheet>(parseDescription(sources.read(source), source),
+                                      parseDescription(sources.read(kPresetsFile), kPresetsFile));
     const std::string shared = std::to_string(kVersion) + spelling(sheet->presets);
     std::vector<Job> jobs;
     for (const auto& [key, node] : sheet->sounds) {

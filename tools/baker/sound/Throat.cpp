@@ -94,11 +94,12 @@ bool Utterance::say(const std::string& syllable, double start, double seconds, d
             const double level = strength * (1 - 0.35 * (at - start) / seconds);
             voicing_.add(at, letter.voicing * level);
             breath_.add(at, letter.name == 'h' ? level : 0);
-            }
+        }
         // One vowel slides into the next.
         const double slide = isHeld && held > 1 ? length / 2.5 : margin;
         for (size_t i = 0; i < formants_.size(); ++i) {
-            for (const double at : {time + slide, time + length - slide}) formants_[i].add(at, letter.formants[i]);
+            for (const double at : {time + slide, time + length - slide})
+                formants_[i].add(at, letter.formants[i]);
         }
         time += length;
     }
