@@ -52,6 +52,7 @@ public:
     // Callbacks. The node can be tapped while it has one of the first two, and dragged while it has one of
     // the next three. Any of them may remove the node or replace itself.
     void setOnClick(HXTouchCallback callback);
+    const HXTouchCallback& getOnClick() const { return onClick_; }
     void setOnDoubleClick(HXTouchCallback callback);
     void setOnWillMoveTo(HXTouchFilter filter);
     void setOnMoving(HXTouchCallback callback);

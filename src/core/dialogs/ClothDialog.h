@@ -1,0 +1,36 @@
+// A home's gift: a wrapped box opens on a dress, which flies to the heroine's castle on the map. Each step
+// comes at a tap or, for a child who only watches, by itself.
+#pragma once
+
+#include "core/dialogs/TipDialog.h"
+
+namespace kovra {
+
+class HXSprite;
+
+class ClothDialog : public TipDialog {
+public:
+    // Null when the layout or one of its parts is missing.
+    static ClothDialog* create(const std::string& file, int home);
+    bool init(const std::string& file, int home);
+
+    void onEnterTransitionFinished() override;
+
+private:
+    void initCloth(int home);
+    void initBox();
+    void onClickBox();
+    void revealCloth();
+    void offerCloth();
+    void onClickCloth();
+    void sendClothToCastle();
+
+    HXSprite* box_ = nullptr;
+    HXSprite* lid_ = nullptr;
+    HXSprite* glow_ = nullptr;
+    HXSprite* cloth_ = nullptr;
+    bool opened_ = false;
+    bool taken_ = false;
+};
+
+} // namespace kovra

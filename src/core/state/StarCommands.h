@@ -1,0 +1,41 @@
+// The commands that carry stars and gifts. Make one with `make<GameStarCommand>(stars)` and queue it.
+#pragma once
+
+#include "core/app/GameNumber.h"
+#include "core/state/GameCommand.h"
+
+namespace kovra {
+
+// Flies the stars into the scene's counter. Those still in the air when the scene ends count all the same.
+class GameStarCommand : public GameCommand {
+public:
+    explicit GameStarCommand(ProgressStar stars = 0) : starNum_(stars) {}
+
+    void execute(PBase* scene) override;
+    ProgressStar getStarNum() const { return starNum_; }
+    void setStarNum(ProgressStar stars) { starNum_ = stars; }
+
+private:
+    ProgressStar starNum_;
+};
+
+// Sets the scene's progress stars and ends the chain.
+class GameSaveStarCommand : public GameStarCommand {
+public:
+    using GameStarCommand::GameStarCommand;
+    void execute(PBase* scene) override;
+};
+
+// Offers the gift dress of the current home, once for each home but the heroine's own.
+class GameGaveClothsCommand : public GameCommand {
+public:
+    void execute(PBase* scene) override;
+};
+
+// Only passes on.
+class GameMakePrincessCommand : public GameCommand {
+public:
+    void execute(PBase* scene) override;
+};
+
+} // namespace kovra
