@@ -56,6 +56,20 @@ constexpr const char* tableVoices =
     "0001_prince,0002_prince,0003_otherprincess,0004_otherprincess,0005_princess,0006_princess,0007_prince,"
     "0008_otherprincess,0009_princess";
 
+std::vector<Row> tableTalk(float heroineYumSeconds) {
+    return {
+        {"0001_prince", {"prince_hungry", 2}, 4, tableVoices},
+        {"0002_prince", {"prince_laugh", 2}, 4, tableVoices},
+        {"0003_otherprincess", {"friend_hungry", 2}, 4, tableVoices},
+        {"0004_otherprincess", {"friend_giggle", 2}, 4, tableVoices},
+        {"0005_princess", {"kovra_hungry", 2}, 4, tableVoices},
+        {"0006_princess", {"kovra_giggle", 2}, 4, tableVoices},
+        {"0007_prince", {"prince_yum", 2}, 5, tableVoices},
+        {"0008_otherprincess", {"friend_yum", 2}, 5, tableVoices},
+        {"0009_princess", {"kovra_yum", 2}, heroineYumSeconds, tableVoices},
+    };
+}
+
 } // namespace
 
 std::vector<Group> groups() {
@@ -448,30 +462,9 @@ std::vector<Group> groups() {
             {"0018", "dish_set_down"},
             {"0019", "dish_done"},
         }},
-        // Feast
-        {"P014", {
-            {"0001_prince", {"prince_hungry", 2}, 4, tableVoices},
-            {"0002_prince", {"prince_laugh", 2}, 4, tableVoices},
-            {"0003_otherprincess", {"friend_hungry", 2}, 4, tableVoices},
-            {"0004_otherprincess", {"friend_giggle", 2}, 4, tableVoices},
-            {"0005_princess", {"kovra_hungry", 2}, 4, tableVoices},
-            {"0006_princess", {"kovra_giggle", 2}, 4, tableVoices},
-            {"0007_prince", {"prince_yum", 2}, 5, tableVoices},
-            {"0008_otherprincess", {"friend_yum", 2}, 5, tableVoices},
-            {"0009_princess", {"kovra_yum", 2}, 5, tableVoices},
-        }},
-        // Tea party
-        {"P015", {
-            {"0001_prince", {"prince_hungry", 2}, 4, tableVoices},
-            {"0002_prince", {"prince_laugh", 2}, 4, tableVoices},
-            {"0003_otherprincess", {"friend_hungry", 2}, 4, tableVoices},
-            {"0004_otherprincess", {"friend_giggle", 2}, 4, tableVoices},
-            {"0005_princess", {"kovra_hungry", 2}, 4, tableVoices},
-            {"0006_princess", {"kovra_giggle", 2}, 4, tableVoices},
-            {"0007_prince", {"prince_yum", 2}, 5, tableVoices},
-            {"0008_otherprincess", {"friend_yum", 2}, 5, tableVoices},
-            {"0009_princess", {"kovra_yum", 2}, 3, tableVoices},
-        }},
+        // Feast and tea party
+        {"P014", tableTalk(5)},
+        {"P015", tableTalk(3)},
     };
     // clang-format on
 }
