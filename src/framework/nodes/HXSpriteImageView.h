@@ -41,6 +41,8 @@ protected:
 
 private:
     bool holdsKeptSize() const { return keepsContentSize_ && keptSize_ != Size(); }
+    // Without keeping it.
+    void takeSize(Size size);
 
     Ref<Scale9Sprite> scale9Sprite_;
     bool scale9Enabled_ = false;

@@ -3,6 +3,7 @@
 // row moves left to show later entries, a column up. The tag of each entry's node is its index.
 #pragma once
 
+#include "engine/actions/Easing.h"
 #include "framework/nodes/HXLayer.h"
 #include "framework/scroll/HXScrollItem.h"
 
@@ -18,7 +19,8 @@ public:
     // The tag of the action that settles the list or turns its page.
     static constexpr int settleActionTag = 3101;
 
-    // The entries of a page, and how far the list has to go to show it.
+    // The entries of a page, and the coordinate of the list that shows it, negated for a row. There is no first
+    // entry on a page that holds only the tail of one.
     struct PageItems {
         int first = -1;
         int last = -1;
@@ -132,9 +134,17 @@ protected:
 private:
     // The index of the coordinate that scrolls.
     int axis() const { return isHScrollbox() ? 0 : 1; }
+    // Entries follow each other to the right, or downwards.
+    float forward() const { return isHScrollbox() ? 1 : -1; }
+    float leadingEdge(const Rect& rect) const { return isHScrollbox() ? rect.x : rect.maxY(); }
+    float trailingEdge(const Rect& rect) const { return isHScrollbox() ? rect.maxX() : rect.y; }
     float along(Size size) const { return size.toVec()[axis()]; }
     float axisScale() const { return isHScrollbox() ? scaleX() : scaleY(); }
     float windowLength() const { return along(scrollRect_.size()); }
+    float hiddenLength() const { return std::max(contentLength_ - windowLength(), 0.0f); }
+    float lastPage() const { return std::max(pageCount_ - 1, 0.0f); }
+    // Null outside the list, and for a node that is gone.
+    HXBase* entryAt(int index) const;
     // The list's position with the scrolling coordinate replaced.
     Vec2 positionAt(float coordinate) const;
     // The cells before the index, each with a gap, in the list's own units.
@@ -144,9 +154,12 @@ private:
     float placeInCell(const HXScrollItem& item, float cursor) const;
     Rect cellTouchRect(const HXScrollItem& item, float offset) const;
     void shareTouchesWith(HXBase& entry) const;
+    void setUpTaps(HXBase& entry, bool clickAble, int effectOpacity, Rgb effectColor);
     void resetPages();
     void reportPageChange();
-    void settleAlong(std::vector<Action*> moves);
+    void turnPageAfterDrag(float delta);
+    Action* glideTo(float coordinate, float seconds, Ease curve = Ease::SineOut) const;
+    void settleWith(Action* moves);
     Vec2 insertionPoint(int index) const;
     void slideEntriesFrom(int index, int tagStep, float distance, float duration, float wait);
     void finishEditLater(const std::string& key, float wait, std::function<void()> step,

@@ -317,7 +317,7 @@ private:
 
     void listenIfRunning(bool gainedAbility);
     void registerListener(Listener* listener);
-    void dropListeners();
+    bool hasDragCallback() const { return onMoving_ || onWillMoveTo_ || onMoveEnded_; }
     bool acceptsTouch(const Touch& touch);
     void holdTouch(const Touch& touch);
     void releaseTouch();
@@ -329,7 +329,9 @@ private:
     void anchorBetween(Vec2 firstFinger, Vec2 secondFinger);
     void zoomStep(double distance);
     void twistStep(Vec2 betweenFingers);
+    void forgetPinchSteps();
     void followStep();
+    void copyTouchBehaviour(const HXBase& source);
 
     // The touch that any node claimed last.
     static int globalMovingTouchId;
