@@ -18,23 +18,28 @@ struct ScaleStep {
     float y = x;
 };
 
-constexpr ScaleStep bounceSteps[] = {{0.1f, 1.2f}, {0.1f, 1}, {0.1f, 1.15f}, {0.1f, 1}, {0.1f, 1.1f}, {0.1f, 1}};
+constexpr ScaleStep bounceSteps[] = {{0.1f, 1.2f}, {0.1f, 1},    {0.1f, 1.15f},
+                                     {0.1f, 1},    {0.1f, 1.1f}, {0.1f, 1}};
 constexpr ScaleStep squashSteps[] = {{0.1f, 1.1f, 0.8f}};
-constexpr ScaleStep slideOffSteps[] = {{0.1f, 1.2f}, {0.1f, 1}, {0.1f, 1.12f}, {0.1f, 1}, {0.1f, 1.05f}, {0.1f, 1}};
-constexpr ScaleStep releaseSteps[] = {{0.07f, 1.2f}, {0.1f, 1}, {0.08f, 1.1f}, {0.1f, 1}, {0.09f, 1.05f}, {0.1f, 1}};
+constexpr ScaleStep slideOffSteps[] = {{0.1f, 1.2f}, {0.1f, 1},     {0.1f, 1.12f},
+                                       {0.1f, 1},    {0.1f, 1.05f}, {0.1f, 1}};
+constexpr ScaleStep releaseSteps[] = {{0.07f, 1.2f}, {0.1f, 1},      {0.08f, 1.1f},
+                                      {0.1f, 1},     {0.09f, 1.05f}, {0.1f, 1}};
 constexpr ScaleStep breatheSteps[] = {{1, 0.8f}, {1, 1}};
 constexpr ScaleStep wobbleSteps[] = {{1, 0.95f, 1}, {1, 1, 0.95f}};
 constexpr float idleBouncePause = 5;
 
 Action* scaleThrough(std::span<const ScaleStep> steps, float scale) {
     std::vector<Action*> actions;
-    for (const ScaleStep& step : steps) actions.push_back(scaleTo(step.seconds, step.x * scale, step.y * scale));
+    for (const ScaleStep& step : steps)
+        actions.push_back(scaleTo(step.seconds, step.x * scale, step.y * scale));
     return sequence(actions);
 }
 
 Action* idleRound(HXButton::NormalAniType type, float scale) {
     switch (type) {
-    case HXButton::NormalAniType::Bounce: return sequence(delay(idleBouncePause), scaleThrough(bounceSteps, scale));
+    case HXButton::NormalAniType::Bounce:
+        return sequence(delay(idleBouncePause), scaleThrough(bounceSteps, scale));
     case HXButton::NormalAniType::Breathe: return scaleThrough(breatheSteps, scale);
     case HXButton::NormalAniType::Wobble: return scaleThrough(wobbleSteps, scale);
     default: return nullptr;
@@ -165,7 +170,8 @@ void HXButton::setTitle(const std::string& text, const std::string& fontFile, fl
     title_->setTextColor(color);
 }
 
-void HXButton::setTitleSystemFont(const std::string& text, const std::string& fontName, float fontSize, Rgb color) {
+void HXButton::setTitleSystemFont(const std::string& text, const std::string& fontName, float fontSize,
+                                  Rgb color) {
     if (title_) return;
     adoptTitle(Label::createWithSystemFont(text, fontName, fontSize));
     title_->setTextColor(color);

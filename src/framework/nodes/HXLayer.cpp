@@ -22,7 +22,8 @@ void HXLayer::setClipArea(const Rect& area, bool inParentSpace) {
 void HXLayer::visit(Renderer& renderer, const Affine& parentToWorld) {
     if (!clipAreaEnabled_ || !isVisible()) return HXCarrier::visit(renderer, parentToWorld);
     // The transform that is passed in also holds during a capture, where the real parents do not count.
-    renderer.pushClip(transformRect(clipInParentSpace_ ? parentToWorld : parentToWorld * nodeToParent(), clipArea_));
+    renderer.pushClip(
+        transformRect(clipInParentSpace_ ? parentToWorld : parentToWorld * nodeToParent(), clipArea_));
     HXCarrier::visit(renderer, parentToWorld);
     renderer.popClip();
 }

@@ -27,7 +27,8 @@ bool HXLayerTile::init() {
     };
     oneTile_ = addTile({0, 0})->boundingBox().size();
     for (int row = 0; row < rows_; ++row) {
-        for (int column = row == 0 ? 1 : 0; column < columns_; ++column) addTile(Vec2(column, row) * oneTile_.toVec());
+        for (int column = row == 0 ? 1 : 0; column < columns_; ++column)
+            addTile(Vec2(column, row) * oneTile_.toVec());
     }
     return true;
 }

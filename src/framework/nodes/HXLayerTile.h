@@ -1,4 +1,5 @@
-// A layer covered with copies of one picture, in columns and rows from its origin, for a repeating background.
+// A layer covered with copies of one picture, in columns and rows from its origin, for a repeating
+// background.
 #pragma once
 
 #include "framework/nodes/HXLayer.h"

@@ -1,5 +1,5 @@
-// A sprite that fills a rectangle by repeating a small picture. The repeating is a setting of the texture, which
-// every other user of the file shares.
+// A sprite that fills a rectangle by repeating a small picture. The repeating is a setting of the texture,
+// which every other user of the file shares.
 #pragma once
 
 #include "framework/nodes/HXSprite.h"

@@ -13,9 +13,10 @@ HXScrollLayer::HXScrollLayer(bool horizontal) {
     setMoveEffect(false);
 }
 
-void HXScrollLayer::initWithItems(const HXScrollItems& items, const Rect& scrollRect, std::optional<Rect> touchRect,
-                                  bool lazyLoad, int effectOpacity, Rgb effectColor, bool clickAble,
-                                  bool itemTouchRect, bool clip, float space, float firstSpace) {
+void HXScrollLayer::initWithItems(const HXScrollItems& items, const Rect& scrollRect,
+                                  std::optional<Rect> touchRect, bool lazyLoad, int effectOpacity,
+                                  Rgb effectColor, bool clickAble, bool itemTouchRect, bool clip, float space,
+                                  float firstSpace) {
     // Removed nodes live to the end of the frame, so the list's own entries survive this.
     removeAllChildren();
     scrollBackground_ = nullptr;
@@ -102,7 +103,8 @@ void HXScrollLayer::initWithSubNodes(bool clip) {
     items_.clear();
 
     std::vector<Node*> nodes(children().begin(), children().end());
-    std::ranges::stable_sort(nodes, {}, [this](const Node* node) { return forward() * node->position()[axis()]; });
+    std::ranges::stable_sort(nodes, {},
+                             [this](const Node* node) { return forward() * node->position()[axis()]; });
     const auto nearEdge = [this](const Node* node) { return leadingEdge(node->boundingBox()); };
     const auto farEdge = [this](const Node* node) { return trailingEdge(node->boundingBox()); };
     const Node* previous = nullptr;
@@ -113,7 +115,8 @@ void HXScrollLayer::initWithSubNodes(bool clip) {
         if (!entry) continue;
         shareTouchesWith(*entry);
         // Neighbouring cells meet in the middle of the gap.
-        const float start = previous ? (farEdge(previous) + nearEdge(node)) / 2 : leadingEdge(getSelfRectInNode());
+        const float start =
+            previous ? (farEdge(previous) + nearEdge(node)) / 2 : leadingEdge(getSelfRectInNode());
         const float end = i + 1 < nodes.size() ? (farEdge(node) + nearEdge(nodes[i + 1])) / 2 : farEdge(node);
         Vec2 cell = contentSize().toVec();
         cell[axis()] = forward() * (end - start);

@@ -19,8 +19,8 @@ public:
     // The tag of the action that settles the list or turns its page.
     static constexpr int settleActionTag = 3101;
 
-    // The entries of a page, and the coordinate of the list that shows it, negated for a row. There is no first
-    // entry on a page that holds only the tail of one.
+    // The entries of a page, and the coordinate of the list that shows it, negated for a row. There is no
+    // first entry on a page that holds only the tail of one.
     struct PageItems {
         int first = -1;
         int last = -1;

@@ -18,7 +18,8 @@ void savePosition(Node* node) {
 
 int HXScrollLayer::s_scheduleNo = 0;
 
-Vec2 HXScrollLayer::insertItem(int index, HXScrollItem* item, float duration, ListCallback callback, float wait) {
+Vec2 HXScrollLayer::insertItem(int index, HXScrollItem* item, float duration, ListCallback callback,
+                               float wait) {
     const Ref<Node> node = item ? item->getContentNode() : nullptr;
     if (!node) return {};
     index = std::clamp(index, 0, getItemCount());
@@ -44,7 +45,8 @@ Vec2 HXScrollLayer::addItem(HXScrollItem* item, float duration, ListCallback cal
     return insertItem(getItemCount(), item, duration, std::move(callback), wait);
 }
 
-// The first and the last entry stand flush with their end of the list, the others in the middle of their cells.
+// The first and the last entry stand flush with their end of the list, the others in the middle of their
+// cells.
 Vec2 HXScrollLayer::insertionPoint(int index) const {
     const HXScrollItem& item = *items_[index];
     const float cell = along(item.getSize());

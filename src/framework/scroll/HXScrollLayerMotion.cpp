@@ -30,7 +30,8 @@ float limited(float value, float low, float high) {
 
 bool HXScrollLayer::containsTouchLocation(const Touch& touch) {
     // The list moves, so its own rectangle is meant in the parent's space.
-    if (!customizeTouchRectEnabled_ || !customizeTouchRectInNode_) return HXLayer::containsTouchLocation(touch);
+    if (!customizeTouchRectEnabled_ || !customizeTouchRectInNode_)
+        return HXLayer::containsTouchLocation(touch);
     return getCustomizeTouchRect().contains(worldToParent(touch.location));
 }
 
@@ -46,14 +47,16 @@ bool HXScrollLayer::doEventWillMoveTo(Node* node, HXTouchEvent* event) {
         const float step = (finger - std::exchange(lastTouchPoint_, finger))[axis()];
         const float now = position()[axis()];
         const float excess = std::abs(now - limited(now, getMinPosition(), getMaxPosition()));
-        if (excess > 0) event->touchPoint[axis()] = now + step * rubberBandLength / (excess + rubberBandLength);
+        if (excess > 0)
+            event->touchPoint[axis()] = now + step * rubberBandLength / (excess + rubberBandLength);
     }
     return HXLayer::doEventWillMoveTo(node, event);
 }
 
 void HXScrollLayer::doEventMoveEnded(Node* node, HXTouchEvent* event) {
     HXLayer::doEventMoveEnded(node, event);
-    if (isEnabled() && !scrollPaused_) updateScrollPosition(event->worldDeltaFromStart[axis()], event->elapsedMs);
+    if (isEnabled() && !scrollPaused_)
+        updateScrollPosition(event->worldDeltaFromStart[axis()], event->elapsedMs);
 }
 
 void HXScrollLayer::doEventScrollStoped(Node*) {
@@ -64,7 +67,8 @@ void HXScrollLayer::updateScrollPosition(float delta, std::int64_t milliseconds)
     if (!pageScrollAni_) return;
     if (pageMode) return turnPageAfterDrag(delta);
     const Ref<Node> self = this;
-    const bool flicked = milliseconds > 0 && milliseconds < flickMilliseconds && std::abs(delta) > flickDistance;
+    const bool flicked =
+        milliseconds > 0 && milliseconds < flickMilliseconds && std::abs(delta) > flickDistance;
     const float runOn = flicked ? delta * static_cast<float>(runOnMilliseconds / milliseconds) : 0;
     const float target = position()[axis()] + runOn;
     const float rest = limited(target, getMinPosition(), getMaxPosition());

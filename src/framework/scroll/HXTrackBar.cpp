@@ -14,7 +14,8 @@ bool HXTrackBar::init() {
     return HXLayer::init();
 }
 
-void HXTrackBar::setSpriteFile(const std::string& dotFile, const std::string& markerFile, float scale, float spacing) {
+void HXTrackBar::setSpriteFile(const std::string& dotFile, const std::string& markerFile, float scale,
+                               float spacing) {
     dotFile_ = dotFile;
     markerFile_ = markerFile;
     dotScale_ = scale;

@@ -11,7 +11,8 @@ public:
     bool init() override;
 
     // There are no dots while either picture is missing.
-    void setSpriteFile(const std::string& dotFile, const std::string& markerFile, float scale = 1, float spacing = 0);
+    void setSpriteFile(const std::string& dotFile, const std::string& markerFile, float scale = 1,
+                       float spacing = 0);
     int getCount() const { return count_; }
     // Selects the second dot. Counts below 1 are ignored.
     void setCount(int count);

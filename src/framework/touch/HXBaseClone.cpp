@@ -30,7 +30,8 @@ Node* likenessOf(const Node* node) {
         return copy;
     }
     if (const auto* gradient = dynamic_cast<const GradientLayer*>(node)) {
-        Node* copy = GradientLayer::create(gradient->startColor(), gradient->endColor(), gradient->direction());
+        Node* copy =
+            GradientLayer::create(gradient->startColor(), gradient->endColor(), gradient->direction());
         copy->setContentSize(gradient->contentSize());
         return copy;
     }
@@ -75,10 +76,10 @@ void HXBase::copyTouchBehaviour(const HXBase& source) {
     setOnTouchEnded(source.onTouchEnded_);
     setOnMoving(source.onMoving_);
     setOnWillMoveTo(source.onWillMoveTo_);
-    for (bool HXBase::*flag : {&HXBase::clickAble_, &HXBase::moveAble_, &HXBase::zoomAble_, &HXBase::rotateAble_,
-                               &HXBase::horizontalMove_, &HXBase::verticalMove_, &HXBase::touchSwallowsTouches_,
-                               &HXBase::clickEffect_, &HXBase::moveEffect_, &HXBase::effectColorEnabled_,
-                               &HXBase::effectOpacityEnabled_}) {
+    for (bool HXBase::*flag : {&HXBase::clickAble_, &HXBase::moveAble_, &HXBase::zoomAble_,
+                               &HXBase::rotateAble_, &HXBase::horizontalMove_, &HXBase::verticalMove_,
+                               &HXBase::touchSwallowsTouches_, &HXBase::clickEffect_, &HXBase::moveEffect_,
+                               &HXBase::effectColorEnabled_, &HXBase::effectOpacityEnabled_}) {
         this->*flag = source.*flag;
     }
     touchPriority_ = source.touchPriority_;

@@ -44,7 +44,8 @@ HXBase* HXBase::defaultClickMoveEffect() {
     return this;
 }
 
-void HXBase::setSelectedSpriteSuffix(const std::string& suffix, const std::optional<std::string>& file, bool async) {
+void HXBase::setSelectedSpriteSuffix(const std::string& suffix, const std::optional<std::string>& file,
+                                     bool async) {
     selectedSuffix_ = suffix;
     if (file) selectedFileName_ = *file;
     selectedAsync_ = async;

@@ -17,7 +17,8 @@ constexpr double fullTurn = 360;
 
 void HXBase::touchesBegan(const std::vector<Touch>& touches) {
     if (!touching_ || !(zoomAble_ || rotateAble_) || secondTouchId_ != noTouch) return;
-    const auto second = std::ranges::find_if(touches, [this](const Touch& touch) { return touch.id != firstTouchId_; });
+    const auto second =
+        std::ranges::find_if(touches, [this](const Touch& touch) { return touch.id != firstTouchId_; });
     if (second == touches.end()) return;
     pinching_ = secondFingerDown_ = true;
     secondTouchId_ = second->id;
@@ -49,7 +50,8 @@ void HXBase::touchesMoved(const std::vector<Touch>& touches) {
 }
 
 void HXBase::zoomStep(double distance) {
-    const auto factor = static_cast<float>(1 + zoomGain * (distance - lastPinchDistance_) / windowSize().width);
+    const auto factor =
+        static_cast<float>(1 + zoomGain * (distance - lastPinchDistance_) / windowSize().width);
     const auto zoomed = [&](float scale) {
         const float wanted = scale * factor;
         const float amount = std::min(std::max(std::abs(wanted), zoomMinScale_), zoomMaxScale_);

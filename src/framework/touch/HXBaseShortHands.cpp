@@ -22,7 +22,8 @@ void HXBase::runActionFadeIn(float duration, float wait, bool show, int depth, b
     runActionFadeTo(duration, 255, wait, show, depth, stopActions);
 }
 
-void HXBase::runActionFadeInCurrentOpacity(float duration, float wait, bool show, int depth, bool stopActions) {
+void HXBase::runActionFadeInCurrentOpacity(float duration, float wait, bool show, int depth,
+                                           bool stopActions) {
     runActionFadeTo(duration, fadeToCurrentOpacity, wait, show, depth, stopActions);
 }
 
@@ -30,7 +31,8 @@ void HXBase::runActionFadeInSavedOpacity(float duration, float wait, bool show, 
     runActionFadeTo(duration, fadeToSavedOpacity, wait, show, depth, stopActions);
 }
 
-void HXBase::runActionFadeTo(float duration, int opacity, float wait, bool show, int depth, bool stopActions) {
+void HXBase::runActionFadeTo(float duration, int opacity, float wait, bool show, int depth,
+                             bool stopActions) {
     const auto fade = [&](Node* one, int savedOpacity, bool showIt) {
         if (stopActions) one->stopAllActions();
         const int target = fadeTarget(opacity, *one, savedOpacity);

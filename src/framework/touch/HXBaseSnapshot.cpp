@@ -25,12 +25,11 @@ void HXBase::restoreSavedPosition(float duration) {
     nodeInstance()->runAction(moveTo(duration, saved_.position));
 }
 
-void HXBase::restoreSavedPosition(float duration, bool enabledBefore, bool enabledAfter, bool recursive, float wait,
-                                  std::function<void()> callback) {
-    nodeInstance()->runAction(sequence(HXActionSetEnabled::create(enabledBefore, recursive), delay(wait),
-                                       moveTo(duration, saved_.position),
-                                       HXActionSetEnabled::create(enabledAfter, recursive),
-                                       call(std::move(callback))));
+void HXBase::restoreSavedPosition(float duration, bool enabledBefore, bool enabledAfter, bool recursive,
+                                  float wait, std::function<void()> callback) {
+    nodeInstance()->runAction(sequence(
+        HXActionSetEnabled::create(enabledBefore, recursive), delay(wait), moveTo(duration, saved_.position),
+        HXActionSetEnabled::create(enabledAfter, recursive), call(std::move(callback))));
 }
 
 void HXBase::saveCurrentScale() {

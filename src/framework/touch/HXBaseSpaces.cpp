@@ -43,7 +43,8 @@ Vec2 HXBase::getRotationInNodeXY(const Node* other) const {
 }
 
 Vec2 HXBase::getRotationFromNodeXY(const Node* other) const {
-    return HXUtils::getNodeToWorldRotationXY(other) - HXUtils::getNodeToWorldRotationXY(nodeInstance()->parent());
+    return HXUtils::getNodeToWorldRotationXY(other) -
+           HXUtils::getNodeToWorldRotationXY(nodeInstance()->parent());
 }
 
 void HXBase::followNode(Node* other, Vec2 offset, bool followScale, bool followRotation) {

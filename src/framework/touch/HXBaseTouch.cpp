@@ -73,7 +73,8 @@ void HXBase::releaseTouch() {
 
 bool HXBase::showsPressEffect() const {
     const bool hasPressedPicture = !selectedSuffix_.empty();
-    return (clickAble_ && (clickEffect_ || hasPressedPicture)) || (moveAble_ && (moveEffect_ || hasPressedPicture));
+    return (clickAble_ && (clickEffect_ || hasPressedPicture)) ||
+           (moveAble_ && (moveEffect_ || hasPressedPicture));
 }
 
 void HXBase::touchMoved(const Touch& touch) {
@@ -120,7 +121,9 @@ Vec2 HXBase::proposedPosition(Vec2 fingerInParent) const {
     if (horizontalMove_) position.x += offset.x;
     if (verticalMove_) position.y += offset.y;
     if (moveAbleRect_.size() == Size()) return position;
-    const auto limited = [](float value, float low, float high) { return value < low ? low : std::min(value, high); };
+    const auto limited = [](float value, float low, float high) {
+        return value < low ? low : std::min(value, high);
+    };
     return {limited(position.x, moveAbleRect_.x, moveAbleRect_.maxX()),
             limited(position.y, moveAbleRect_.y, moveAbleRect_.maxY())};
 }
@@ -157,14 +160,15 @@ void HXBase::touchCancelled(const Touch& touch) {
 void HXBase::endThisTouch(const Touch& touch) {
     static int requests = 0;
     touchEndedByCode_ = true;
-    scheduler().once(this, HXUtils::stringAddInt("EndTouchId", ++requests), 0, [this, lift = touch]() mutable {
-        // A touch that was claimed in the meantime is not the one to end.
-        if (!std::exchange(touchEndedByCode_, false)) return;
-        const Ref<Node> node = nodeInstance();
-        if (touching_) lift.id = touchId_;
-        touchEnded(lift);
-        touchEndedByCode_ = true;
-    });
+    scheduler().once(this, HXUtils::stringAddInt("EndTouchId", ++requests), 0,
+                     [this, lift = touch]() mutable {
+                         // A touch that was claimed in the meantime is not the one to end.
+                         if (!std::exchange(touchEndedByCode_, false)) return;
+                         const Ref<Node> node = nodeInstance();
+                         if (touching_) lift.id = touchId_;
+                         touchEnded(lift);
+                         touchEndedByCode_ = true;
+                     });
 }
 
 void HXBase::cancelThisTouch(const Touch&) {

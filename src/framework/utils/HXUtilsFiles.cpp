@@ -63,7 +63,8 @@ std::string HXUtils::removeFileSuffix(const std::string& path, const std::string
     return path.substr(0, found) + (dot < found ? "" : path.substr(dot));
 }
 
-std::string HXUtils::addFileSuffix(const std::string& path, const std::string& suffix, const std::string& extra) {
+std::string HXUtils::addFileSuffix(const std::string& path, const std::string& suffix,
+                                   const std::string& extra) {
     std::string result = removeFileSuffix(path, suffix);
     if (const size_t dot = result.rfind('.'); dot != npos) result.insert(dot, suffix + extra);
     return result;

@@ -86,8 +86,8 @@ void HXUtils::showScene(Scene* scene, const Transition& transition) {
     director().replaceScene(scene, transition);
 }
 
-ParticleSystem* HXUtils::playParticle(const std::string& file, Node* parent, int z, bool autoRemove, bool atCenter,
-                                      Vec2 position, float scale, float rotation) {
+ParticleSystem* HXUtils::playParticle(const std::string& file, Node* parent, int z, bool autoRemove,
+                                      bool atCenter, Vec2 position, float scale, float rotation) {
     ParticleSystem* particles = ParticleSystem::create(file);
     if (!particles) return nullptr;
     particles->setRemovesWhenFinished(autoRemove);

@@ -49,7 +49,8 @@ std::vector<std::string> HXUtils::split(const std::string& text, const std::stri
     return parts;
 }
 
-void HXUtils::split(const std::string& text, const std::string& separator, std::vector<std::string>& appendTo) {
+void HXUtils::split(const std::string& text, const std::string& separator,
+                    std::vector<std::string>& appendTo) {
     std::ranges::move(split(text, separator), std::back_inserter(appendTo));
 }
 
@@ -62,7 +63,8 @@ void HXUtils::stringAddInt(std::string* text, int value, int width) {
     *text = stringAddInt(*text, value, width);
 }
 
-std::string HXUtils::createFileName(const std::string& prefix, int value, int width, const std::string& extension) {
+std::string HXUtils::createFileName(const std::string& prefix, int value, int width,
+                                    const std::string& extension) {
     return prefix + zeroPadded(value, width) + extension;
 }
 
