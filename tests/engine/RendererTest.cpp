@@ -1,0 +1,311 @@
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Window.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ColorLayer.h"
+#include "support/DrawingTest.h"
+
+#include <GLES2/gl2.h>
+
+namespace kovra {
+namespace {
+
+class Drawing : public DrawingTest {
+protected:
+    Sprite* show(const Image& image, Vec2 corner = {}) {
+        Sprite* sprite = spriteOf(image, corner);
+        scene()->addChild(sprite);
+        return sprite;
+    }
+
+    Renderer& screen = Renderer::instance();
+};
+
+// Draws whatever the test wants at its place in the tree.
+struct Painter : Node {
+    explicit Painter(std::function<void(Renderer&)> paint) : paint(std::move(paint)) {}
+    void draw(Renderer& renderer, const Affine&) override { paint(renderer); }
+    std::function<void(Renderer&)> paint;
+};
+
+Node* block(Rgba color, const Rect& rect) {
+    ColorLayer* layer = ColorLayer::create(color, rect.size());
+    layer->setPosition(rect.origin());
+    return layer;
+}
+
+// A solid core in a soft ring, with a hole in it and a wide empty border.
+Image porthole() {
+    Image image(400, 300);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const float radius = glm::length(Vec2(x - 210, y - 140));
+            const float alpha = glm::clamp(std::min(radius - 20, 130 - radius) / 10, 0.0f, 1.0f);
+            image.at(x, y) = premultiply({x * 37 % 256, y * 11 % 256, 90}, static_cast<int>(255 * alpha));
+        }
+    }
+    return image;
+}
+
+int largestDifference(const Image& a, const Image& b) {
+    int largest = 0;
+    for (size_t i = 0; i < a.pixels().size(); ++i) {
+        const Rgba p = a.pixels()[i], q = b.pixels()[i];
+        largest = std::max(
+            {largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+    }
+    return largest;
+}
+
+TEST_F(Drawing, ShowsAPictureUprightPixelForPixel) {
+    show(quarteredImage(20, 20), {100, 50});
+    const Image frame = drawFrame();
+    EXPECT_EQ(pixelAt(frame, 100, 69), ink::red);
+    EXPECT_EQ(pixelAt(frame, 110, 60), ink::green);
+    EXPECT_EQ(pixelAt(frame, 109, 59), ink::blue);
+    EXPECT_EQ(pixelAt(frame, 119, 50), ink::white);
+    EXPECT_EQ(pixelAt(frame, 120, 50), ink::black);
+    EXPECT_EQ(pixelAt(frame, 100, 70), ink::black);
+}
+
+TEST_F(Drawing, BlendFactorsApplyToColourAndAlpha) {
+    using enum BlendFactor;
+    const std::pair<BlendFunc, Rgba> cases[] = {
+        {BlendFunc::premultiplied(), {178, 50, 0, 228}},
+        {BlendFunc::additive(), {228, 100, 0, 255}},
+        {BlendFunc::erase(), {50, 50, 0, 100}},
+        {{Zero, SrcColor}, {50, 0, 0, 100}},
+        {{Zero, SrcAlpha}, {50, 50, 0, 100}},
+        {{OneMinusDstAlpha, Zero}, {28, 0, 0, 28}},
+    };
+    RenderTexture* target = RenderTexture::create(4, 4);
+    Sprite* sprite = spriteOf(Image(4, 4, ink::red));
+    sprite->setOpacity(128);
+    for (const auto& [blend, expected] : cases) {
+        sprite->setBlendFunc(blend);
+        target->beginWithClear({100, 100, 0, 200});
+        target->paint(sprite);
+        target->end();
+        EXPECT_THAT(target->image().at(1, 1), looksLike(expected)) << static_cast<int>(blend.destination);
+    }
+}
+
+// The same picture, drawn as one plain blended quad, is the yardstick.
+TEST_F(Drawing, SkippingEmptyPartsAndNotBlendingSolidOnesChangesNoPixel) {
+    scene()->addChild(ColorLayer::create({30, 200, 120, 255}));
+    Sprite* sprite = show(porthole());
+    ASSERT_TRUE(sprite->texture()->coverage().patches.front().solid);
+    Node* plain = make<Painter>([&](Renderer& renderer) {
+        const Rgba color = sprite->vertexColor();
+        const Vertex quad[] = {{{0, 0}, {0, 1}, color},
+                               {{400, 0}, {1, 1}, color},
+                               {{0, 300}, {0, 0}, color},
+                               {{400, 300}, {1, 0}, color}};
+        renderer.drawQuads(sprite->material(), quad, sprite->nodeToParent());
+    });
+    scene()->addChild(plain);
+
+    const std::function<void()> changes[] = {
+        [&] { sprite->setPosition(300, 200); },
+        [&] { sprite->setPosition(-100.3f, 200.7f); },
+        [&] { sprite->setScale(2.3f, -0.8f); },
+        [&] { sprite->setRotation(-30); },
+        [&] { sprite->setRotation(0), sprite->setOpacity(100); },
+        [&] {
+            sprite->setOpacity(255), sprite->setBlendFunc({BlendFactor::Zero, BlendFactor::SrcAlpha});
+        },
+    };
+    for (const auto& change : changes) {
+        change();
+        sprite->setVisible(true), plain->setVisible(false);
+        const Image quick = drawFrame();
+        sprite->setVisible(false), plain->setVisible(true);
+        EXPECT_LE(largestDifference(quick, drawFrame()), 3) << "change " << &change - changes;
+    }
+}
+
+TEST_F(Drawing, BatchesByStateAndSkipsWhatCannotBeSeen) {
+    Texture* first = show(Image(8, 8, ink::red))->texture();
+    // More than 16-bit indices can reach in one call.
+    for (int i = 0; i < 20'000; ++i) {
+        Sprite* sprite = Sprite::createWithTexture(first);
+        sprite->setPosition(i < 19'999 ? Vec2(50, 50) : Vec2(200, 50));
+        scene()->addChild(sprite);
+    }
+    show(Image(8, 8, ink::green), {-9, 0});
+    show(Image(8, 8, ink::green))->setOpacity(0);
+    EXPECT_EQ(pixelAt(drawFrame(), 200, 50), ink::red);
+    EXPECT_EQ(screen.statistics().drawCalls, 2);
+
+    Sprite* background = show(Image(1363, 768, ink::blue));
+    EXPECT_EQ(pixelAt(drawFrame(), 200, 50), ink::blue);
+    EXPECT_EQ(screen.statistics().drawCalls, 1);
+
+    background->setPosition(1, 0);
+    EXPECT_EQ(pixelAt(drawFrame(), 0, 0), ink::red);
+}
+
+TEST_F(Drawing, GlobalZOutranksTheTreeEvenAnOpaqueBackground) {
+    show(Image(8, 8, ink::red))->setGlobalZ(1);
+    show(Image(1363, 768, ink::blue));
+    show(Image(16, 16, ink::green))->setGlobalZ(-1);
+    const Image frame = drawFrame();
+    EXPECT_EQ(pixelAt(frame, 4, 4), ink::red);
+    EXPECT_EQ(pixelAt(frame, 12, 12), ink::blue);
+}
+
+TEST_F(Drawing, ClipsNestAndCustomCommandsKeepTheirPlace) {
+    scene()->addChild(make<Painter>([](Renderer& renderer) {
+        renderer.pushClip({10, 10, 40, 40});
+        block(ink::red, {0, 0, 100, 100})->visit(renderer, {});
+        renderer.pushClip({30, 30, 100, 100});
+        renderer.drawCustom(0, [](const glm::mat4&) {
+            glClearColor(0, 1, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glUseProgram(0);
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_NEVER);
+        });
+        renderer.pushClip({0, 0, 5, 5});
+        block(ink::white, {0, 0, 100, 100})->visit(renderer, {});
+        renderer.popClip();
+        renderer.popClip();
+        block(ink::blue, {40, 0, 100, 100})->visit(renderer, {});
+        renderer.popClip();
+    }));
+    const Image frame = drawFrame();
+    EXPECT_EQ(pixelAt(frame, 10, 10), ink::red);
+    EXPECT_EQ(pixelAt(frame, 35, 49), ink::green);
+    EXPECT_EQ(pixelAt(frame, 45, 45), ink::blue);
+    for (const glm::ivec2& outside : {glm::ivec2(2, 2), {9, 10}, {35, 50}, {50, 45}})
+        EXPECT_EQ(pixelAt(frame, outside.x, outside.y), ink::black);
+}
+
+TEST_F(Drawing, StencilsNestAndWorkInsideRenderTextures) {
+    ClippingNode* outer = ClippingNode::create(spriteOf(Image(40, 40), {10, 10}));
+    ClippingNode* inner = ClippingNode::create(block(ink::white, {30, 30, 50, 50}));
+    outer->addChild(block(ink::red, {0, 0, 100, 100}));
+    outer->addChild(inner);
+    outer->addChild(block(ink::blue, {0, 0, 100, 15}));
+    inner->addChild(block(ink::green, {0, 0, 100, 100}));
+    scene()->addChild(outer);
+    scene()->addChild(block(ink::white, {60, 60, 5, 5}));
+
+    RenderTexture* target = RenderTexture::create(100, 100);
+    target->beginWithClear(ink::black);
+    target->paint(scene());
+    target->end();
+    for (const Image& image : {drawFrame(), target->image()}) {
+        EXPECT_EQ(pixelAt(image, 20, 20), ink::red);
+        EXPECT_EQ(pixelAt(image, 40, 40), ink::green);
+        EXPECT_EQ(pixelAt(image, 20, 12), ink::blue);
+        EXPECT_EQ(pixelAt(image, 55, 55), ink::black);
+        EXPECT_EQ(pixelAt(image, 5, 5), ink::black);
+        EXPECT_EQ(pixelAt(image, 62, 62), ink::white);
+    }
+    EXPECT_TRUE(outer->stencil()->isRunning());
+}
+
+TEST_F(Drawing, ARenderTexturesRowsRunBottomUp) {
+    RenderTexture* target = RenderTexture::create(20, 20);
+    Node* parent = block(ink::none, {500, 500, 1, 1});
+    Sprite* picture = spriteOf(quarteredImage(20, 20));
+    parent->addChild(picture);
+    target->begin();
+    target->paint(picture);
+    target->end();
+    EXPECT_EQ(target->image().at(0, 0), ink::red);
+    EXPECT_EQ(target->image(RenderTexture::Rows::BottomFirst).at(0, 0), ink::blue);
+
+    target->setPosition(10, 10);
+    scene()->addChild(target);
+    Sprite* plain = Sprite::createWithTexture(target->texture());
+    plain->setPosition(110, 10);
+    scene()->addChild(plain);
+    const Image frame = drawFrame();
+    EXPECT_EQ(pixelAt(frame, 0, 19), ink::red);
+    EXPECT_EQ(pixelAt(frame, 100, 19), ink::blue);
+}
+
+TEST_F(Drawing, RenderTexturesNestKeepTheirPixelsAndTakeStateAtTheVisit) {
+    for (const bool immediate : {false, true}) {
+        RenderTexture* outer = RenderTexture::create(30, 10);
+        RenderTexture* inner = RenderTexture::create(10, 10);
+        outer->setImmediate(immediate);
+        outer->clear(ink::blue);
+        Sprite* stamp = spriteOf(Image(10, 10, ink::white));
+        stamp->setColor(ink::red.rgb());
+
+        outer->begin();
+        outer->paint(stamp);
+        stamp->setColor(ink::green.rgb());
+        inner->begin();
+        inner->paint(stamp);
+        inner->end();
+        inner->setPosition(15, 5);
+        outer->paint(inner);
+        stamp->setBlendFunc(BlendFunc::erase());
+        outer->end();
+
+        const Image image = outer->image();
+        EXPECT_EQ(image.at(5, 5), ink::red);
+        EXPECT_EQ(image.at(15, 5), ink::green);
+        EXPECT_EQ(image.at(25, 5), ink::blue);
+    }
+    EXPECT_EQ(RenderTexture::create(0, 10), nullptr);
+    EXPECT_EQ(RenderTexture::create(1'000'000, 10), nullptr);
+}
+
+TEST_F(Drawing, WithTheScreenOffRenderTexturesAreStillDrawn) {
+    const Ref<RenderTexture> target = RenderTexture::create(4, 4);
+    drawFrame();
+    scene()->addChild(make<Painter>([&](Renderer&) {
+        target->begin();
+        target->paint(block(ink::green, {0, 0, 4, 4}));
+        target->end();
+    }));
+    show(Image(8, 8, ink::red));
+    screen.setScreenEnabled(false);
+    const Image frame = drawFrame();
+    screen.setScreenEnabled(true);
+    EXPECT_EQ(pixelAt(frame, 1, 1), ink::black);
+    EXPECT_EQ(target->image().at(1, 1), ink::green);
+}
+
+TEST_F(Drawing, NodesThatShareAShaderKeepTheirOwnUniforms) {
+    Shader* shader = Shader::create("uniform vec3 tint; void main() { gl_FragColor = vec4(tint, 1.0); }");
+    Sprite* sprites[] = {show(Image(8, 8)), Sprite::create()};
+    sprites[1]->setTexture(sprites[0]->texture());
+    sprites[1]->setPosition(20, 4);
+    scene()->addChild(sprites[1]);
+    for (Sprite* sprite : sprites) sprite->setShader(shader);
+    sprites[0]->setUniform("tint", glm::vec3(1, 0, 0));
+    sprites[1]->setUniform("tint", glm::vec3(0, 1, 0));
+    sprites[1]->setUniform("unknown", 1.0f);
+    const Image frame = drawFrame();
+    EXPECT_EQ(pixelAt(frame, 4, 4), ink::red);
+    EXPECT_EQ(pixelAt(frame, 20, 4), ink::green);
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+
+    EXPECT_EQ(Shader::create("nonsense"), nullptr);
+    EXPECT_TRUE(logged("shader"));
+}
+
+TEST_F(Drawing, ALargerWindowScalesPicturesAndClipsAndKeepsTheTextures) {
+    Sprite* sprite = spriteOf(Image(100, 100, ink::red));
+    scene()->addChild(make<Painter>([&](Renderer& renderer) {
+        renderer.pushClip({10, 10, 20, 20});
+        sprite->visit(renderer, {});
+        renderer.popClip();
+    }));
+    Window& window = Window::instance();
+    ASSERT_TRUE(window.open({.width = 2726, .height = 1536, .offscreen = true}));
+    const Image frame = drawFrame();
+    EXPECT_EQ(pixelAt(frame, 20, 59), ink::red);
+    EXPECT_EQ(pixelAt(frame, 19, 59), ink::black);
+    EXPECT_EQ(pixelAt(frame, 20, 60), ink::black);
+    EXPECT_EQ(window.toWorld({0.5f, 0.25f}, windowSize()), Vec2(681.5f, 576));
+    ASSERT_TRUE(window.open({.offscreen = true}));
+}
+
+} // namespace
+} // namespace kovra

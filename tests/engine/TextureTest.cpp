@@ -1,0 +1,94 @@
+#include "engine/files/Files.h"
+#include "engine/render/TextureCache.h"
+#include "support/DrawingTest.h"
+
+#include <thread>
+
+namespace kovra {
+namespace {
+
+using testing::ElementsAre;
+
+class Textures : public DrawingTest {
+protected:
+    TextureCache& cache = TextureCache::instance();
+};
+
+TEST_F(Textures, PicturesArePremultipliedOnLoadingUnlessAskedOtherwise) {
+    writePicture("a.png", Image(2, 2, {200, 100, 50, 128}));
+    EXPECT_EQ(Image::load("a.png")->at(0, 0), Rgba(100, 50, 25, 128));
+    EXPECT_EQ(Image::load("a.png", Image::Alpha::Straight)->at(0, 0), Rgba(200, 100, 50, 128));
+    {
+        const TextureCache::PremultiplyScope straight(false);
+        Sprite* sprite = Sprite::create("a.png");
+        EXPECT_EQ(sprite->blendFunc(), BlendFunc::straight());
+        scene()->addChild(sprite);
+        EXPECT_THAT(pixelAt(drawFrame(), 0, 0).r, testing::AllOf(testing::Ge(99), testing::Le(101)));
+    }
+    EXPECT_TRUE(cache.load(writePicture("b.png", Image(2, 2)))->isPremultiplied());
+}
+
+TEST_F(Textures, SavingFollowsTheExtensionAndAFailureKeepsTheOldFile) {
+    const std::string png = folder.path() + "a.png", jpeg = folder.path() + "a.jpg";
+    ASSERT_TRUE(Image(3, 3, {9, 8, 7, 6}).save(png, true));
+    ASSERT_TRUE(quarteredImage(64, 64).save(jpeg));
+    EXPECT_TRUE(Files::read(jpeg)->starts_with("\xFF\xD8"));
+    EXPECT_THAT(Image::load(jpeg)->at(48, 8), looksLike(ink::green, 6));
+
+    Files::setWriteFault([](Files::WriteStep step) { return step == Files::WriteStep::Sync; });
+    EXPECT_FALSE(Image(3, 3, ink::red).save(png));
+    Files::setWriteFault({});
+    EXPECT_EQ(Image::load(png)->at(2, 2), Rgba(9, 8, 7, 255));
+}
+
+TEST_F(Textures, AMissingOrDamagedPictureGivesNullAndOneLogLine) {
+    const std::string whole = *Files::read(writePicture("whole.png", quarteredImage(64, 64)));
+    folder.write("cut.png", whole.substr(0, whole.size() / 2));
+    folder.write("text.png", "not a picture");
+    folder.write("empty.png", "");
+    for (const char* name : {"absent.png", "cut.png", "text.png", "empty.png"}) {
+        logLines.clear();
+        EXPECT_EQ(Sprite::create(name), nullptr);
+        EXPECT_THAT(logLines, ElementsAre(testing::HasSubstr(name)));
+    }
+}
+
+TEST_F(Textures, APurgeFreesOnlyWhatTheCacheAloneHolds) {
+    scene()->addChild(Sprite::create(writePicture("shown.png", Image(2, 2))));
+    const Weak<Texture> unused = cache.load(writePicture("unused.png", Image(2, 2)));
+    EXPECT_EQ(cache.load(folder.path() + "unused.png"), unused);
+    tick();
+    cache.removeUnused();
+    EXPECT_EQ(unused, nullptr);
+    EXPECT_NE(cache.find("shown.png"), nullptr);
+}
+
+TEST_F(Textures, EveryBackgroundLoadIsAnsweredOnceLaterAndInOrder) {
+    std::vector<std::string> answers;
+    const auto request = [&](const std::string& file) {
+        cache.loadAsync(
+            file,
+            [&, file, thread = std::this_thread::get_id()](Texture* texture) {
+                EXPECT_EQ(texture, cache.find(file));
+                EXPECT_EQ(std::this_thread::get_id(), thread);
+                answers.push_back(file);
+            },
+            [&, file] { answers.push_back("no " + file); });
+    };
+    writePicture("new.png", Image(300, 300));
+    cache.load(writePicture("cached.png", Image(2, 2)));
+    tick();
+    for (const char* file : {"new.png", "absent.png", "cached.png", "new.png"}) request(file);
+    cache.loadAsync("new.png", [&](Texture*) { request("cached.png"); });
+    cache.clear();
+    EXPECT_TRUE(answers.empty());
+
+    tick();
+    EXPECT_THAT(answers, ElementsAre("new.png", "no absent.png", "cached.png", "new.png"));
+    tick(2);
+    EXPECT_EQ(answers.size(), 5u);
+    EXPECT_FALSE(cache.isLoading());
+}
+
+} // namespace
+} // namespace kovra
