@@ -33,9 +33,12 @@ protected:
         writeParts(R"(<rect id="tile" class="rose" stroke="none" width="40" height="20"/>)");
     }
 
-    void writeParts(const std::string& parts) { art.write("common/parts.svg", "<svg>" + parts + "</svg>"); }
+    void writeParts(const std::string& parts) {
+        art.write("common/parts.svg", "<svg><defs>" + parts + "</defs></svg>");
+    }
     void writeSheet(const std::string& name, const std::string& body, const std::string& root = "") {
-        art.write(name + ".svg", R"(<svg viewBox="0 0 1000 500" data-folder="out" )" + root + ">\n" + body + "</svg>");
+        art.write(name + ".svg",
+                  R"(<svg viewBox="0 0 1000 500" data-folder="out" )" + root + ">\n" + body + "</svg>");
     }
 
     baker::BakeReport tryBake() {
@@ -61,7 +64,8 @@ TEST_F(Baking, CutsPicturesAsAsked) {
         <g data-fit="100 100"><use data-picture="icon" href="#tile" data-silhouette="#0f0"/></g>
         <rect id="frame" x="-10" y="-10" width="60" height="50"/>
         <use data-picture="boxed" href="#tile" data-box="#frame"/>
-        <path data-picture="arc" d="M0 0a50 50 0 1 1 0 100Z" fill="#fff"/>
+        <path data-picture="arc" d="M0 0a50 50 0 1 1 0 100Z" fill="#fff"/>)svg");
+    writeSheet("b", R"svg(
         <g id="tile" data-picture="outer"><use href="#tile"/><use data-picture="inner" href="#tile" x="90"/></g>)svg");
     bake();
     const std::tuple<const char*, int, int, Rgba> expected[] = {
@@ -99,7 +103,8 @@ TEST_F(Baking, ALayoutShowsWhatWasDrawnAndPlaysItsRangesInTurn) {
 
     std::string events;
     const auto play = [&](const char* name) {
-        layout->playAnimation(name)->setEventListener([&](const std::string& event, Node*) { events += event; });
+        layout->playAnimation(name)->setEventListener(
+            [&](const std::string& event, Node*) { events += event; });
         wait(1.2f);
     };
     play("come");
@@ -168,7 +173,8 @@ TEST_F(Baking, BakesOnlyWhatChangedAndRemovesWhatIsNoLongerMade) {
     EXPECT_EQ(bake(), 1);
     EXPECT_EQ(baker::readFile(folder.path() + "out/a.png"), first);
 
-    writeParts(R"(<circle id="new" r="1"/><rect id="tile" class="rose" stroke="none" width="40" height="20"/>)");
+    writeParts(
+        R"(<circle id="new" r="1"/><rect id="tile" class="rose" stroke="none" width="40" height="20"/>)");
     EXPECT_EQ(bake(), 0);
     writeParts(R"(<rect id="tile" width="7" height="7"/>)");
     EXPECT_EQ(bake(), 1);
