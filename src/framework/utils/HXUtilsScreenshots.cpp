@@ -1,3 +1,4 @@
+#include "engine/files/Files.h"
 #include "engine/files/Numbers.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
@@ -104,7 +105,7 @@ bool HXUtils::saveLastScreenShot(const std::string& path, bool toRGB, bool unble
         return copy.save(path, toRGB);
     }
     if (lastFile.empty()) return false;
-    if (!toRGB || !endWith(lastFile, ".png")) return copyFile(lastFile, path);
+    if (!toRGB || !endWith(lastFile, ".png")) return copyFile(Files::fullPath(lastFile), path);
     const std::optional<Image> image = Image::load(lastFile);
     return image && image->save(path, true);
 }

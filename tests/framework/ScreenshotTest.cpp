@@ -1,0 +1,94 @@
+#include "engine/files/Files.h"
+#include "engine/render/TextureCache.h"
+#include "framework/nodes/HXLayer.h"
+#include "framework/utils/HXUtils.h"
+#include "support/DrawingTest.h"
+#include "support/RecordingHost.h"
+
+namespace kovra {
+namespace {
+
+using testing::ElementsAre;
+
+class Screenshots : public DrawingTest {
+protected:
+    Screenshots() {
+        layer->addChild(spriteOf(quarteredImage(200, 200)));
+        scene()->addChild(layer);
+    }
+    ~Screenshots() override {
+        HXUtils::releaseLastScreenShot();
+        director().setFrameSize({1363, 768});
+    }
+
+    static const Image& shot() { return *HXUtils::getLastScreenShotImage(); }
+
+    RecordingHost host{folder.path() + "Pictures", folder.path() + "tmp"};
+    Ref<HXLayer> layer = HXLayer::create();
+};
+
+TEST_F(Screenshots, ARectangleIsCapturedUprightWithItsClipsAndTheNodeIsPutBack) {
+    layer->setPosition(33, 44);
+    layer->setClipArea({0, 0, 120, 200});
+    const Texture* texture = HXUtils::captureScreen(layer, {50, 50, 100, 80}, false);
+    EXPECT_EQ(texture->size(), Size(100, 80));
+    EXPECT_EQ(pixelAt(shot(), 49, 50), ink::red);
+    EXPECT_EQ(pixelAt(shot(), 69, 49), ink::white);
+    EXPECT_EQ(pixelAt(shot(), 70, 49), ink::none);
+    EXPECT_EQ(layer->position(), Vec2(33, 44));
+    EXPECT_EQ(layer->anchor(), Vec2(0.5f, 0.5f));
+}
+
+TEST_F(Screenshots, TheWholeWindowCanBeCapturedInDevicePixels) {
+    director().setFrameSize({1920, 1080});
+    EXPECT_EQ(HXUtils::captureScreen(layer, {5, 5, 0, 9}, false)->size(), Size(1365, 768));
+    const Texture* second = HXUtils::captureScreen(layer, true);
+    EXPECT_EQ(second->size(), Size(1920, 1080));
+    EXPECT_EQ(pixelAt(shot(), 279, 279), ink::green);
+    EXPECT_EQ(layer->scale(), 1);
+    EXPECT_EQ(TextureCache::instance().find("_K_HX_SC"), second);
+
+    HXUtils::releaseLastScreenShot();
+    EXPECT_EQ(TextureCache::instance().find("_K_HX_SC"), nullptr);
+    EXPECT_EQ(HXUtils::getLastScreenShotTexture(), nullptr);
+}
+
+TEST_F(Screenshots, SavingTellsTheTruthAndLeavesTheKeptImageAlone) {
+    EXPECT_EQ(HXUtils::saveLastScreenShot(false, false), "");
+    layer->setOpacity(128);
+    HXUtils::captureScreen(layer, {0, 0, 10, 10}, false);
+    const Rgba kept = shot().at(0, 0);
+    const std::string path = HXUtils::saveLastScreenShot(false, true);
+    EXPECT_EQ(path, folder.path() + "tmp/screenshot.png");
+    EXPECT_THAT(Image::load(path, Image::Alpha::Straight)->at(0, 0), looksLike({0, 0, 255, 128}));
+    EXPECT_EQ(shot().at(0, 0), kept);
+    EXPECT_FALSE(HXUtils::saveLastScreenShot(folder.path() + "nowhere/a.png", false, false));
+}
+
+TEST_F(Screenshots, AFileIsCopiedUnlessAPngMustLoseItsAlpha) {
+    writePicture("photo.png", Image(4, 4, {255, 0, 0, 128}));
+    const Texture* texture = HXUtils::captureScreenFromFile("photo.png");
+    EXPECT_EQ(texture, TextureCache::instance().find("photo.png"));
+    EXPECT_EQ(HXUtils::getLastScreenShotImage(), nullptr);
+    EXPECT_EQ(Files::read(HXUtils::saveLastScreenShot(false, false)), Files::read("photo.png"));
+    EXPECT_THAT(Image::load(HXUtils::saveLastScreenShot(true, false))->at(1, 1),
+                looksLike({128, 0, 0, 255}, 6));
+    HXUtils::releaseLastScreenShot();
+    EXPECT_EQ(TextureCache::instance().find("photo.png"), nullptr);
+}
+
+TEST_F(Screenshots, TheAlbumHearsOnlyOfFilesThatWereWritten) {
+    HXUtils::saveLastScreenShotToSystemAlbum("Nothing", true, false);
+    HXUtils::captureScreen(layer, {0, 0, 10, 10}, false);
+    HXUtils::saveLastScreenShotToSystemAlbum("My/Album", true, false);
+    host.answers[BridgeAction::AlbumFolder] = "";
+    HXUtils::saveLastScreenShotToSystemAlbum("Homeless", true, false);
+
+    const std::vector<std::string> added = host.texts(BridgeAction::AlbumFileAdded);
+    ASSERT_THAT(added, ElementsAre(testing::MatchesRegex(".*/My/Album/MyAlbum[0-9]{14}\\.jpg")));
+    EXPECT_TRUE(Image::load(added[0]));
+    EXPECT_EQ(host.count(BridgeAction::AlbumSaveFinished), 3);
+}
+
+} // namespace
+} // namespace kovra
