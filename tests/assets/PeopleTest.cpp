@@ -183,6 +183,7 @@ TEST_P(EachPersonTest, HandTwinsShowOnlyHandsAndLastAsLong) {
 
     for (const auto& [seated, hands] : twins) {
         SCOPED_TRACE(hands);
+        load(GetParam());
         play(seated);
         EXPECT_TRUE(shows("head"));
         play(hands, [&] {
