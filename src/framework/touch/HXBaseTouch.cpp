@@ -78,8 +78,8 @@ bool HXBase::showsPressEffect() const {
 }
 
 void HXBase::touchMoved(const Touch& touch) {
-    // A finger whose touch was ended by code may still be down when another takes the node.
-    if (touching_ && touch.id != touchId_) return;
+    // A finger whose touch was ended by code still reports here, also after another has taken the node.
+    if (touch.id != touchId_) return;
     const Ref<Node> node = nodeInstance();
     const Vec2 inParent = worldToParent(touch.location);
     if (!pinching_ && !touchEndedByCode_) {
