@@ -68,8 +68,8 @@ bool HXSprite::initWithFile(const std::string& file, const Rect& rect, bool prem
 
 bool HXSprite::initWithSpriteFrameName(const std::string& name) {
     setSpriteFileName(name);
-    const SpriteFrame* frame = SpriteFrameCache::instance().find(name);
-    return frame && initWithSpriteFrame(*frame);
+    // The engine's look-up reports a name that is on no sheet.
+    return initWithFrameName(name) && initWithSpriteFrame(SpriteFrame(frame()));
 }
 
 bool HXSprite::initWithSpriteFrame(const SpriteFrame& frame) {
