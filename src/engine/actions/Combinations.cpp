@@ -32,8 +32,9 @@ public:
         for (double roundStart = -1; !steps_.empty() && round_ != rounds_;) {
             Action* step = steps_[index_];
             if (index_ == 0) {
-                // An endless round that takes no time runs once a tick.
-                if (rounds_ == endlessRounds && roundStart == stepStart_) return;
+                // An endless round that takes next to no time runs once a tick.
+                constexpr double shortestRound = 1e-4;
+                if (rounds_ == endlessRounds && stepStart_ - roundStart < shortestRound) return;
                 roundStart = stepStart_;
             }
             if (!std::exchange(stepStarted_, true)) step->start(target());
