@@ -6,6 +6,11 @@ function(kovra_floor name kind folder)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARGN})
     kovra_precompile(${name})
+    if(kind STREQUAL OBJECT)
+        # What a program links to get every object of the floor, referenced or not.
+        add_library(all_${name} INTERFACE)
+        target_link_libraries(all_${name} INTERFACE ${name} "$<FILTER:$<TARGET_OBJECTS:${name}>,INCLUDE,\\.o$>")
+    endif()
 endfunction()
 
 # Precompiles the standard and third-party headers that nearly every file includes.

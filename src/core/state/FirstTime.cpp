@@ -4,9 +4,18 @@
 
 namespace kovra {
 
+namespace {
+
+std::set<FirstTime> taken;
+
+} // namespace
+
 bool takeFirstTime(FirstTime occasion) {
-    static std::set<FirstTime> taken;
     return taken.insert(occasion).second;
+}
+
+void forgetFirstTimes() {
+    taken.clear();
 }
 
 } // namespace kovra

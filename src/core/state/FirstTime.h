@@ -24,5 +24,7 @@ enum class FirstTime {
 
 // True at the first call for that occasion, false ever after.
 bool takeFirstTime(FirstTime occasion);
+// As at launch.
+void forgetFirstTimes();
 
 } // namespace kovra

@@ -108,7 +108,7 @@ std::vector<Input::Held>::iterator Input::findHeld(Finger finger) {
     return std::ranges::find(held_, finger, &Held::finger);
 }
 
-void Input::fingerDown(Finger finger, Vec2 location) {
+void Input::fingerDown(Finger finger, Vec2 location, bool onlyPinches) {
     fingerUp(finger);
     if (blocked_) return;
     Touch touch{0, location, location, location};
@@ -120,6 +120,8 @@ void Input::fingerDown(Finger finger, Vec2 location) {
     for (TouchListener* listener : inOrder<TouchListener>()) {
         if (!isListening(*listener)) continue;
         const Ref<Node> kept = listener->node();
+        const auto hasSameNode = [&](const Listener* other) { return other->node() == kept; };
+        if (onlyPinches && std::ranges::none_of(together, hasSameNode)) continue;
         if (!callCopy(listener->began, touch)) continue;
         if (findHeld(finger) == held_.end()) return callCopy(listener->cancelled, touch);
         if (isPresent(*listener)) findHeld(finger)->claimers.emplace_back(listener);

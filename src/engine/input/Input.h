@@ -24,7 +24,8 @@ public:
     // The host's side. A finger is any number that stays the same while it is down. Moves are held back
     // until the frame, so that each finger moves at most once in it.
     using Finger = std::int64_t;
-    void fingerDown(Finger finger, Vec2 location);
+    // A finger that only pinches passes over every node that does not listen for several fingers.
+    void fingerDown(Finger finger, Vec2 location, bool onlyPinches = false);
     void fingerMoved(Finger finger, Vec2 location);
     void fingerUp(Finger finger);
     void cancelTouches();

@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/Image.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -92,6 +93,16 @@ void Window::close() {
 
 void Window::setTitle(const std::string& title) {
     if (isOpen()) SDL_SetWindowTitle(window_, title.c_str());
+}
+
+void Window::setIcon(const std::string& pictureFile) {
+    auto image = Image::load(pictureFile, Image::Alpha::Straight);
+    if (!image || !isOpen()) return;
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(image->pixels().data(), image->width(), image->height(), 32,
+                                           4 * image->width(), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 PixelRect Window::surface() const {

@@ -42,6 +42,7 @@ public:
     const std::string& error() const { return error_; }
 
     void setTitle(const std::string& title);
+    void setIcon(const std::string& pictureFile);
     // The size in pixels that it had when it opened.
     Size frameSize() const { return frameSize_; }
     // All of its pixels now, and the part of them that shows the picture.

@@ -58,16 +58,19 @@ void Director::runFrame(Renderer* renderer) {
         tick();
         if (fade_ && (fade_->isOver() || nextScene_)) finishFade();
         if (nextScene_) changeScene();
-        if (renderer) {
-            renderer->beginFrame(windowSize());
-            visitScenes(*renderer);
-            if (overlay_) overlay_->visit(*renderer, {});
-            renderer->endFrame();
-        } else if (scene_) {
+        if (renderer)
+            drawFrame(*renderer);
+        else if (scene_)
             sortTree(*scene_);
-        }
     }
     releaseFrameObjects();
+}
+
+void Director::drawFrame(Renderer& renderer) {
+    renderer.beginFrame(windowSize());
+    visitScenes(renderer);
+    if (overlay_) overlay_->visit(renderer, {});
+    renderer.endFrame();
 }
 
 void Director::tick() {

@@ -36,6 +36,7 @@ public:
     // During a fade, the scene that is coming in.
     Scene* runningScene() const { return scene_; }
     bool isFading() const { return fade_ != nullptr; }
+    bool isChangingScene() const { return nextScene_ || fade_; }
     // A running layer drawn above every scene, for the host's own pictures and boxes.
     Layer* overlay();
 
@@ -50,6 +51,8 @@ public:
     // One frame: posted jobs, held-back touch moves, actions, timers, the scene change, drawing, and the
     // release of the frame's objects. Without a renderer nothing is drawn, but children are still sorted.
     void runFrame(Renderer* renderer);
+    // Draws the window again as it stands.
+    void drawFrame(Renderer& renderer);
     // Visits what is on show, for a capture.
     void visitScenes(Renderer& renderer);
     // Drops the textures and other cached data that nothing uses.

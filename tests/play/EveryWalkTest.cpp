@@ -1,0 +1,76 @@
+// What must hold for every scene. With KOVRA_SHOTS set to a folder, the winning tests leave a screenshot of
+// each stage there.
+#include "play/PlayTest.h"
+
+namespace kovra {
+namespace {
+
+using testing::IsEmpty;
+
+struct EveryWalk : testing::TestWithParam<const Walk*> {
+    const Walk& walk = *GetParam();
+
+    void win(Player::Options options) const {
+        Player player(options);
+        int count = 0;
+        if (const char* folder = std::getenv("KOVRA_SHOTS")) {
+            player.onStage = [&, folder](const std::string& stage) {
+                player.shot(
+                    fmt::format("{}/{}-{}-{:02}-{}.png", folder, walk.name, options.width, ++count, stage));
+            };
+        }
+        try {
+            walk.play(player);
+        } catch (const Stuck& stuck) {
+            player.stage("stuck");
+            FAIL() << stuck.what();
+        }
+        EXPECT_THAT(missingSoFar(), IsEmpty());
+    }
+};
+
+TEST_P(EveryWalk, Wins) {
+    win({});
+}
+
+TEST_P(EveryWalk, WinsInANarrowWindow) {
+    win({.seed = 2, .width = 1024});
+}
+
+TEST_P(EveryWalk, WinsInAWideWindow) {
+    win({.seed = 3, .width = 1792});
+}
+
+TEST_P(EveryWalk, WinsWithAPhotoAtEveryStage) {
+    Player player({.seed = 4});
+    player.onStage = [&](const std::string&) { player.tryCamera(); };
+    walk.play(player);
+    EXPECT_THAT(missingSoFar(), IsEmpty());
+}
+
+TEST_P(EveryWalk, CanBeLeftAtEveryStage) {
+    struct Left {};
+    for (int leaveAt = 0;; ++leaveAt) {
+        Player player({.seed = 5});
+        int reached = 0;
+        player.onStage = [&](const std::string& stage) {
+            if (reached++ < leaveAt) return;
+            EXPECT_NO_THROW(player.returnToMap()) << "at the stage " << stage;
+            throw Left();
+        };
+        try {
+            return walk.play(player);
+        } catch (Left) {
+            // Whatever the scene left behind gets its chance to run.
+            player.wait(5);
+            EXPECT_THAT(missingSoFar(), IsEmpty());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryWalk, testing::ValuesIn(Walk::all()),
+                         [](const auto& test) { return test.param->name; });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryWalk);
+
+} // namespace
+} // namespace kovra
