@@ -1,0 +1,117 @@
+#include "core/SceneTest.h"
+
+#include "core/dialogs/TipDialog.h"
+#include "core/state/GameManager.h"
+
+namespace kovra {
+namespace {
+
+using testing::ElementsAre;
+
+class Photos : public SceneTest {
+protected:
+    void takePhoto(PBase* layer, const std::string& answer) {
+        layer->showSavePhotoDialog();
+        wait(0.6f);
+        tap(find(answer));
+        wait(0.8f);
+    }
+
+    // Records a file as the next photo, and gives its name.
+    std::string addPhoto() {
+        const std::string name = std::to_string(GameManager::getNextPhotoNumber());
+        folder.write(name, "picture");
+        GameManager::recordSavedPhoto(name);
+        return name;
+    }
+
+    static std::vector<std::string> slots() {
+        std::vector<std::string> names;
+        for (int slot = 1; slot <= GameManager::photoSlots; ++slot)
+            names.push_back(GameManager::getSavePhotosFileFromIndex(slot));
+        return names;
+    }
+
+    bool exists(const std::string& name) const { return Files::exists(folder.path() + name); }
+};
+
+TEST_F(Photos, YesSavesTheMiddleOfTheSceneUpright) {
+    PBase* layer = open();
+    layer->addChild(spriteOf(quarteredImage(1363, 768)), 3);
+    takePhoto(layer, "no");
+    EXPECT_FALSE(GameManager::exitPhotosWithAlbumicon());
+    takePhoto(layer, "yes");
+    takePhoto(layer, "yes");
+    EXPECT_TRUE(find("homeButton")->isVisible());
+    EXPECT_EQ(timesHeard("Common:0050_princess"), 1);
+
+    store.open(folder.path());
+    EXPECT_EQ(GameManager::getSavePhotosFileNum(), 2);
+    const std::string name = GameManager::getSavePhotosFileFromIndex(2);
+    EXPECT_THAT(name, testing::MatchesRegex("photos_2_[a-zA-Z]{6}\\.png"));
+    const auto photo = Image::load(folder.path() + name);
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(std::pair(photo->width(), photo->height()), std::pair(1024, 768));
+    EXPECT_THAT(pixelAt(*photo, 30, 700), looksLike(ink::red)) << "without the star counter";
+    EXPECT_THAT(pixelAt(*photo, 500, 10), looksLike(ink::blue));
+    EXPECT_THAT(pixelAt(*photo, 524, 760), looksLike(ink::green));
+}
+
+TEST_F(Photos, OneThatCannotBeWrittenIsNotRecorded) {
+    PBase* layer = open();
+    Files::setWriteFault([](Files::WriteStep) { return true; });
+    takePhoto(layer, "yes");
+    Files::setWriteFault({});
+    EXPECT_EQ(GameManager::getSavePhotosFileNum(), 0);
+    EXPECT_EQ(GameManager::getNextPhotoNumber(), 1);
+    EXPECT_TRUE(find("homeButton")->isVisible());
+}
+
+TEST_F(Photos, FreeSlotsAreFilledBeforeOldPhotosAreReplaced) {
+    for (int i = 0; i < 7; ++i) addPhoto();
+    EXPECT_THAT(slots(), ElementsAre("7", "2", "3", "4", "5", "6"));
+    EXPECT_FALSE(exists("1"));
+
+    EXPECT_TRUE(GameManager::putSavePhotosIntoShowPhotos(5, 2));
+    Files::remove(folder.path() + "6");
+    for (int i = 0; i < 3; ++i) addPhoto();
+    EXPECT_THAT(slots(), ElementsAre("7", "2", "3", "10", "8", "9"));
+    EXPECT_TRUE(exists("5"));
+}
+
+TEST_F(Photos, HangingOneDeletesThePhotoInThatFrame) {
+    for (int i = 0; i < 3; ++i) addPhoto();
+    Files::remove(folder.path() + "3");
+    EXPECT_TRUE(GameManager::putSavePhotosIntoShowPhotos(1, 4));
+    EXPECT_TRUE(GameManager::putSavePhotosIntoShowPhotos(2, 4));
+    EXPECT_FALSE(GameManager::putSavePhotosIntoShowPhotos(3, 4));
+
+    store.open(folder.path());
+    EXPECT_THAT(slots(), ElementsAre("", "", "3", "", "", ""));
+    EXPECT_EQ(GameManager::getShowPhotosFileFromIndex(4), "2");
+    EXPECT_EQ(std::pair(exists("1"), exists("2")), std::pair(false, true));
+}
+
+using Question = SceneTest;
+
+TEST_F(Question, BackKeySaysNoAndTheBannerComesBack) {
+    for (bool banner : {false, true}) {
+        host.calls.clear();
+        host.answers[BridgeAction::IsBannerVisible] = banner ? "Y" : "N";
+        TipDialog* dialog = TipDialog::create("game/json/nodress.json");
+        std::string answer;
+        dialog->setOnOkCallBack([&](TipDialog*) { answer += "yes"; });
+        dialog->setOnCloseCallBack([&](TipDialog*) { answer += "no"; });
+        scene()->addChild(dialog);
+        dialog->show(KRModalDialog::Animation::Pop);
+        host.answers[BridgeAction::IsBannerVisible] = "N";
+        pressBack();
+        pressBack();
+        EXPECT_EQ(answer, "no");
+        EXPECT_EQ(host.count(BridgeAction::HideBanner), banner);
+        EXPECT_EQ(host.count(BridgeAction::ShowBanner), banner);
+    }
+}
+
+} // namespace
+} // namespace kovra
