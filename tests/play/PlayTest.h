@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drive/Walk.h"
+#include "engine/audio/SilentAudio.h"
 #include "engine/base/Log.h"
 #include "engine/files/UserDefaults.h"
 
