@@ -39,7 +39,7 @@ constexpr float (*families[])(float) = {
 } // namespace
 
 float eased(Ease curve, float progress) {
-    const int number = static_cast<int>(curve) - 1;
+    const std::ptrdiff_t number = static_cast<std::ptrdiff_t>(curve) - 1;
     if (number < 0 || number >= 3 * std::ssize(families) || progress <= 0 || progress >= 1) return progress;
     const auto in = families[number / 3];
     switch (number % 3) {
