@@ -1,6 +1,7 @@
 #include "desktop/FrameLoop.h"
 
 #include "core/app/GameApplication.h"
+#include "engine/base/Log.h"
 #include "engine/files/UserDefaults.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -33,6 +34,8 @@ void FrameLoop::run() {
     // A touch screen gives real fingers, which must not come a second time as the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_StopTextInput();
+    runFrame();
+    logDebug("the first frame is on show");
     while (!director().hasEnded()) {
         SDL_Event event;
         if (inBackground_ && SDL_WaitEvent(&event)) handle(event);

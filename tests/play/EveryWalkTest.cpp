@@ -49,23 +49,12 @@ TEST_P(EveryWalk, WinsWithAPhotoAtEveryStage) {
 }
 
 TEST_P(EveryWalk, CanBeLeftAtEveryStage) {
-    struct Left {};
-    for (int leaveAt = 0;; ++leaveAt) {
-        Player player({.seed = 5});
-        int reached = 0;
-        player.onStage = [&](const std::string& stage) {
-            if (reached++ < leaveAt) return;
-            EXPECT_NO_THROW(player.returnToMap()) << "at the stage " << stage;
-            throw Left();
-        };
-        try {
-            return walk.play(player);
-        } catch (Left) {
-            // Whatever the scene left behind gets its chance to run.
-            player.wait(5);
-            EXPECT_THAT(missingSoFar(), IsEmpty());
-        }
-    }
+    walk.leaveAtEveryStage({.seed = 5}, [](Player& player, const std::string& stage) {
+        EXPECT_NO_THROW(player.returnToMap()) << "from the stage " << stage;
+        // Whatever the scene left behind gets its chance to run.
+        player.wait(5);
+        EXPECT_THAT(missingSoFar(), IsEmpty());
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryWalk, testing::ValuesIn(Walk::all()),

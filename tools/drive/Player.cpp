@@ -19,6 +19,7 @@
 #include "framework/utils/HXUtils.h"
 #include "support/RecordingHost.h"
 
+#include <chrono>
 #include <filesystem>
 
 namespace kovra {
@@ -109,7 +110,9 @@ void Player::runFrame(bool toScreen) {
 void Player::tick(int count) {
     for (int i = 0; i < count; ++i) {
         clock_.advance(1.0 / ticksPerSecond);
+        const auto start = std::chrono::steady_clock::now();
         runFrame(false);
+        if (onTick) onTick(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 

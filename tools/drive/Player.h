@@ -143,6 +143,8 @@ public:
     // Marks a moment of a walk at which the game waits for the child and no finger is down.
     void stage(const std::string& name);
     std::function<void(const std::string&)> onStage;
+    // Gets the real seconds that each tick took.
+    std::function<void(double)> onTick;
 
     const Options& options() const { return options_; }
     GameApplication& application() { return *application_; }

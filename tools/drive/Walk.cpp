@@ -11,7 +11,9 @@ std::vector<const Walk*>& walks() {
     return list;
 }
 
-struct Arrived {};
+struct Arrived {
+    std::string stage;
+};
 
 } // namespace
 
@@ -38,15 +40,31 @@ void Walk::play(Player& player) const {
 
 void Walk::playUntil(Player& player, const std::string& stage) const {
     player.onStage = [stage](const std::string& reached) {
-        if (reached == stage) throw Arrived();
+        if (reached == stage) throw Arrived{reached};
     };
     try {
         play(player);
-    } catch (Arrived) {
+    } catch (const Arrived&) {
         player.onStage = nullptr;
         return;
     }
     throw Stuck("the walk " + name + " has no stage " + stage);
+}
+
+void Walk::leaveAtEveryStage(const Player::Options& options,
+                             const std::function<void(Player&, const std::string&)>& instead) const {
+    for (int leaveAt = 0;; ++leaveAt) {
+        Player player(options);
+        player.onStage = [leaveAt, count = 0](const std::string& reached) mutable {
+            if (count++ == leaveAt) throw Arrived{reached};
+        };
+        try {
+            return play(player);
+        } catch (const Arrived& arrived) {
+            player.onStage = nullptr;
+            instead(player, arrived.stage);
+        }
+    }
 }
 
 } // namespace kovra

@@ -23,6 +23,9 @@ struct Walk {
     void play(Player& player) const;
     // Goes only as far as that stage.
     void playUntil(Player& player, const std::string& stage) const;
+    // For each stage, a new player goes that far and then does something else.
+    void leaveAtEveryStage(const Player::Options& options,
+                           const std::function<void(Player&, const std::string& stage)>& instead) const;
 
     const std::string name;
     const GameNumber start;

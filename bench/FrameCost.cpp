@@ -1,0 +1,115 @@
+// Plays every walk (or those named) and prints what a frame costs in its busiest stage, in milliseconds and
+// in floors: the time that one blended full-screen picture takes in the same run. Fails over the budget.
+#include "drive/Walk.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fmt/core.h>
+#include <numeric>
+
+namespace kovra {
+namespace {
+
+constexpr double mostFloors = 4;
+constexpr double longestFrame = 16.7;
+constexpr double mostOwnWork = 1;
+// Drawing every tick would only make the bench slower.
+constexpr int drawEvery = 3;
+
+struct Samples : std::vector<double> {
+    double mean() const { return std::accumulate(begin(), end(), 0.0) / std::max<size_t>(size(), 1); }
+
+    double percentile(int percent) {
+        std::sort(begin(), end());
+        return empty() ? 0 : at((size() - 1) * percent / 100);
+    }
+};
+
+struct Cost {
+    // The update and the building of the draw list, and all of the frame.
+    Samples own, whole;
+};
+
+template <class Work>
+double millisecondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void drawAndRecord(double update, Cost& cost) {
+    Renderer& renderer = Renderer::instance();
+    renderer.setScreenEnabled(true);
+    const double own = update + millisecondsOf([&] {
+                           renderer.beginFrame(windowSize());
+                           director().visitScenes(renderer);
+                       });
+    cost.own.push_back(own);
+    cost.whole.push_back(own + millisecondsOf([&] {
+                             renderer.endFrame();
+                             renderer.finish();
+                         }));
+}
+
+double measureFloor() {
+    Player player;
+    Scene* scene = Scene::create();
+    Sprite* picture = Sprite::createWithTexture(Texture::create(Image(1363, 768, {100, 50, 20, 128})));
+    picture->setPosition(windowSize().center());
+    scene->addChild(picture);
+    director().replaceScene(scene);
+    player.tick();
+    Cost cost;
+    for (int frame = 0; frame < 300; ++frame) drawAndRecord(0, cost);
+    return cost.whole.percentile(50);
+}
+
+bool measure(const Walk& walk, double floor) {
+    Player player;
+    player.open(walk.start);
+    std::map<std::string, Cost> costs;
+    std::string stage = "opening";
+    player.onStage = [&](const std::string& reached) {
+        stage = reached;
+        player.wait(2);
+    };
+    player.onTick = [&, ticks = 0](double seconds) mutable {
+        if (++ticks % drawEvery == 0 && !player.isChangingScene())
+            drawAndRecord(seconds * 1000, costs[stage]);
+    };
+    walk.steps(player);
+
+    Samples all;
+    double own = 0;
+    for (const auto& [name, cost] : costs) {
+        all.insert(all.end(), cost.whole.begin(), cost.whole.end());
+        own = std::max(own, cost.own.mean());
+    }
+    const auto& [busiest, cost] =
+        *std::ranges::max_element(costs, {}, [](const auto& entry) { return entry.second.whole.mean(); });
+    const double mean = cost.whole.mean();
+    const bool fits = mean <= mostFloors * floor && all.percentile(99) < longestFrame && own < mostOwnWork;
+    fmt::print("{:<18}{:<18}{:>8.2f}{:>8.1f}{:>8.2f}{:>8.2f}{}\n", walk.name, busiest, mean, mean / floor,
+               all.percentile(99), own, fits ? "" : "  over budget");
+    std::fflush(stdout);
+    return fits;
+}
+
+} // namespace
+} // namespace kovra
+
+int main(int argc, char** argv) {
+    using namespace kovra;
+    const std::vector<std::string> wanted(argv + 1, argv + argc);
+    const double floor = measureFloor();
+    fmt::print("floor: {:.2f} ms\n{:<18}{:<18}{:>8}{:>8}{:>8}{:>8}\n", floor, "walk", "busiest stage", "mean",
+               "floors", "99th", "own");
+    bool fits = true;
+    for (const Walk* walk : Walk::all()) {
+        if (wanted.empty() || std::ranges::count(wanted, walk->name)) fits &= measure(*walk, floor);
+    }
+    return fits ? EXIT_SUCCESS : EXIT_FAILURE;
+}
