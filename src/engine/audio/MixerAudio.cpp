@@ -27,6 +27,13 @@ SDL_RWops* sourceOver(const std::string& bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+Samples decodeWhole(const std::string& bytes) {
+    if (bytes.empty()) return nullptr;
+    // Closed here, because the mixer forgets to when it does not know the format.
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(sourceOver(bytes), SDL_RWclose);
+    return {Mix_LoadWAV_RW(source.get(), SDL_FALSE), Mix_FreeChunk};
+}
+
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
@@ -56,9 +63,7 @@ public:
 private:
     Samples decode(const std::string& path, std::unique_lock<std::mutex>& lock) {
         lock.unlock();
-        const std::string bytes = Files::read(path).value_or("");
-        const Samples decoded(bytes.empty() ? nullptr : Mix_LoadWAV_RW(sourceOver(bytes), SDL_TRUE),
-                              Mix_FreeChunk);
+        const Samples decoded = decodeWhole(Files::read(path).value_or(""));
         lock.lock();
         if (const auto wanted = samples_.find(path); wanted != samples_.end() && !wanted->second)
             wanted->second = decoded;
