@@ -17,7 +17,7 @@
 namespace kovra {
 namespace {
 
-constexpr char iconFile[] = "app/icon.png";
+constexpr char iconFile[] = "appIcon.png";
 
 bool holdsAssets(const std::string& folder) {
     return Files::exists(Files::absoluteFolder(folder) + iconFile);
@@ -67,7 +67,7 @@ int play(const Window::Options& window, const std::string& assets, const std::st
 
 int main(int argc, char** argv) {
     using namespace kovra;
-    Window::Options window{.title = "Kovra Game"};
+    Window::Options window{.title = GameApplication::windowTitle};
     std::vector<int> size{window.width, window.height};
     std::string assets = defaultAssets();
     std::string dataFolder = userDataFolder();

@@ -4,6 +4,7 @@
 #include "core/app/TestGameMenu.h"
 #include "core/scene/CircleBy.h"
 #include "core/scene/PUtils.h"
+#include "engine/render/Window.h"
 
 namespace kovra {
 namespace {
@@ -63,11 +64,16 @@ INSTANTIATE_TEST_SUITE_P(Stores, StoreRules,
                                          StoreRule{"China_Telecom", 2, 0}),
                          [](const auto& rule) { return rule.param.store; });
 
-TEST_F(Application, OnlyScreensWiderThan16To9AreWide) {
-    director().setFrameSize({1920, 1080});
+TEST_F(Application, TakesTheWindowsShapeAndIsWideOnlyBeyond16To9) {
+    const auto launchIn = [this](int width, int height) {
+        ASSERT_TRUE(Window::instance().open({.width = width, .height = height, .offscreen = true}));
+        application.launch();
+    };
+    launchIn(1920, 1080);
     EXPECT_FALSE(Common::isWideScreenDevice());
     EXPECT_EQ(Common::visibleArea(), Rect(Vec2(), windowSize()));
-    director().setFrameSize({2160, 1080});
+    launchIn(2160, 1080);
+    EXPECT_EQ(windowSize(), Size(1536, 768));
     EXPECT_EQ(Common::visibleArea(), Rect(86.5f, 0, 1363, 768));
 }
 

@@ -84,6 +84,17 @@ TEST_F(Stars, ThoseStillFlyingCountWhenTheSceneIsLeft) {
     EXPECT_EQ(command.get(), nullptr);
 }
 
+TEST_F(Stars, ThoseNotYetFlyingGoAlongToTheMap) {
+    const PLoader map(GameNumber::WorldMap, sceneOf<BareScene<GameNumber::WorldMap>>);
+    PBase* layer = open();
+    manager.pushGameCommandIntoGame(make<GameStarCommand>(3), true);
+    layer->onClickHomeButton();
+    finishLoading();
+    manager.runGameCommands(current());
+    wait(2);
+    EXPECT_EQ(Star::getTotalStar(), 3);
+}
+
 TEST_F(Stars, SavedStarsEndTheChainAndAClearingPushDropsIt) {
     PBase* layer = open();
     manager.pushGameCommandIntoGame(make<GameStarCommand>(1), false);

@@ -85,6 +85,7 @@ TEST_F(Snapshot, LayoutFormKeepsThePhotosAspectAndLeavesWhenClosed) {
     const Rect close = tagged(ButtonTag::Close)->worldBox();
     const Size drawn = tagged(ButtonTag::Close)->contentSize();
     EXPECT_NEAR(picture.width / picture.height, 1363.0 / 768, 0.01);
+    EXPECT_NEAR(picture.center().x, windowSize().center().x, 1);
     EXPECT_NEAR(close.width / close.height, drawn.width / drawn.height, 0.01);
 
     tap(dialog->getLayerJson()->getSubNode("buttonAlbum"));

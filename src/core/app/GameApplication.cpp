@@ -4,6 +4,7 @@
 #include "core/app/Store.h"
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "framework/utils/HXUtils.h"
@@ -22,6 +23,8 @@ void runSessionJob() {
 }
 
 void setUpScreen() {
+    Window::instance().requireContext();
+    director().setFrameSize(Window::instance().frameSize());
     director().setDesignHeight(Common::designSize.height);
     director().setFrameInterval(1.0f / 60);
     TO_SCALE_WIDTH = Common::visibleArea().width / windowSize().width;

@@ -85,7 +85,8 @@ void Loading::takeOver(GameNumber number, SceneData data, Phase phase) {
     setCustomizeTouchRect({Vec2(), windowSize()}, false);
     initLayerJson("game/json/loading.json");
     initLoadingSkeleton();
-    if (Common::isWideScreenDevice()) addChild(ColorLayer::create(Rgb::white()), -1);
+    // Only the empty scene needs a backdrop; over a real one it would hide what the cover closes or opens on.
+    if (phase == Phase::Load && Common::isWideScreenDevice()) addChild(ColorLayer::create(Rgb::white()), -1);
 }
 
 void Loading::initLayerJson(const std::string& file) {

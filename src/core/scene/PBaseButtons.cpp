@@ -3,6 +3,7 @@
 #include "core/app/Store.h"
 #include "core/dialogs/InfoDialog.h"
 #include "core/state/GameManager.h"
+#include "core/state/StarCommands.h"
 #include "engine/scene/Notifications.h"
 #include "services/toolbar/KRPopupMenu.h"
 
@@ -38,6 +39,13 @@ void beckon(HXButton* button) {
     sparkle(button, "particles/hint.plist");
     button->setNormalAniType(HXButton::NormalAniType::Wobble);
     button->runAction(forever(sequence(delay(10), swell(0.3f, button->getSavedScale(), {1.4f, 1.2f}))));
+}
+
+// What was queued for the group photo is of no use on the map. Stars that a result has already awarded are.
+void dropUnfinishedResults() {
+    GameManager* manager = GameManager::sharedGameManager();
+    const GameCommand* first = manager->getFirstGameCommand();
+    if (first && typeid(*first) != typeid(GameStarCommand)) manager->cleanAllGameCommandFromVector();
 }
 
 bool cameraIsReady() {
@@ -104,7 +112,7 @@ void PBase::onClickHomeButton() {
     HXUtils::stopAllEffect();
     Common::sound.play("Common:button");
     setEnabled(false, true);
-    GameManager::sharedGameManager()->cleanAllGameCommandFromVector();
+    dropUnfinishedResults();
     notifications().post("gohome");
 }
 
