@@ -55,6 +55,7 @@ public:
     void setMoveFingerTipsEvent(FingerCallback callback) { moveFinger_ = std::move(callback); }
     void setHideFingerEvent(std::function<void()> callback) { hideFinger_ = std::move(callback); }
     void startShowFingerTimer(float seconds);
+    void showFingerTips();
     void doMoveFingerTipsEvent(Vec2 from, Vec2 to, int z, int repeats, float interval);
     void stopFingerTips();
     void pauseScrollLayerShowFinger() { pauseFinger_ = true; }
@@ -94,7 +95,6 @@ private:
     void beginHideLayer();
     void endHideLayer();
     void onClickSwitchSprite();
-    void showFingerTips();
     bool isStackFull() const { return dealCancel_ && getPutIntoStackNodeNumber() >= stackMaxNum_; }
 
     Weak<HXSprite> switchTab_;
