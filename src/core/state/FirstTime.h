@@ -20,6 +20,7 @@ enum class FirstTime {
     KungPaoMenus,
     GroupPhotoVisit,
     PhotoSaved,
+    PhotoWallVisit,
 };
 
 // True at the first call for that occasion, false ever after.
