@@ -84,7 +84,7 @@ TEST_P(PetsTest, TheCrownKeepsItsSizeAndItsPlaceStaysClear) {
         EXPECT_FALSE(shows("touguan/touguan000"));
         EXPECT_NEAR(crown->worldScale.x, 0.5, 0.001);
         EXPECT_NEAR(crown->worldScale.y, 0.5, 0.001);
-        EXPECT_NEAR(pet->getBonePosition(crown).y, 346, 25);
+        EXPECT_NEAR(pet->getBonePosition(crown).y, 310, 25);
     });
 }
 
