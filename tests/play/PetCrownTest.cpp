@@ -31,13 +31,17 @@ TEST_F(PetChoice, OnlyTheFirstTapCounts) {
 class PetCrownGame : public PlayTest {
 protected:
     PetCrown* crown() { return player.top<PetCrown>(); }
-    Node* place(int number) { return crown()->getCrownSprite()->childNamed("fit_00" + std::to_string(number)); }
+    Node* place(int number) {
+        return crown()->getCrownSprite()->childNamed("fit_00" + std::to_string(number));
+    }
 
     bool hintsWithin(float seconds) {
-        return player.waitUntil([&] {
-            const Node* finger = player.find("finger_001.png");
-            return finger && finger->opacity() > 0;
-        }, seconds);
+        return player.waitUntil(
+            [&] {
+                const Node* finger = player.find("finger_001.png");
+                return finger && finger->opacity() > 0;
+            },
+            seconds);
     }
 
     std::string petDoes() {
@@ -90,7 +94,8 @@ TEST_F(PetCrownGame, EveryShapeHasItsPlacesAndIsTakenWhereverItIsDropped) {
     for (size_t places : {3, 3, 4, 5, 5, 3, 3, 3}) {
         player.dragItem(shape++, {250, 100});
         player.wait(0.5f);
-        EXPECT_THAT(Player::pictureOf(crown()->getCrownSprite()), testing::EndsWith(std::to_string(shape) + ".png"));
+        EXPECT_THAT(Player::pictureOf(crown()->getCrownSprite()),
+                    testing::EndsWith(std::to_string(shape) + ".png"));
         EXPECT_EQ(crown()->getCrownSprite()->children().size(), places) << shape;
         for (Node* gem : crown()->getCrownSprite()->children())
             EXPECT_LT(glm::distance(gem->worldPosition(), crown()->worldPosition()), 140) << shape;

@@ -36,7 +36,8 @@ void P005::asyncLoadSceneResource() {
     HXLayerJsonPreload::getInstance()->asyncPreload(layoutFile);
     for (const char* pet : {"dog", "cat"}) {
         HXSkeletonDataCache::getInstance()->addSkeletonDataAsync(
-            GameManager::getPublicSkeletonPath(pet, ".json"), GameManager::getPublicSkeletonPath(pet, ".atlas"));
+            GameManager::getPublicSkeletonPath(pet, ".json"),
+            GameManager::getPublicSkeletonPath(pet, ".atlas"));
     }
 }
 
@@ -105,8 +106,10 @@ void P005::moveScrollLayerOutOfScene(void (P005::*then)()) {
 // First the shape. It is taken wherever it is dropped, and can be changed until Next.
 bool P005::initScrollLayer() {
     if (!replaceMenu("P005_crown_", 8, true, FirstTime::CrownMenu)) return false;
-    menu_->setClickScrollItemEvent([this](ScrollItem* cell) { onClickCrownScrollItem(cell->getItemIndex()); });
-    menu_->setScrollItemCollisonEndedEvent([this](ScrollItem* cell) { onCrownScrollItemCollisonEnded(cell); });
+    menu_->setClickScrollItemEvent(
+        [this](ScrollItem* cell) { onClickCrownScrollItem(cell->getItemIndex()); });
+    menu_->setScrollItemCollisonEndedEvent(
+        [this](ScrollItem* cell) { onCrownScrollItemCollisonEnded(cell); });
     return true;
 }
 
@@ -170,7 +173,8 @@ void P005::onGemScrollMoveBackEnded() {
     menu_->setClickScrollItemEvent([this](ScrollItem* cell) { onClickDecorScrollItem(cell); });
     menu_->setScrollItemMovingCollisionEvent(
         [this](ScrollItem* cell) { return crown_->onScrollItemMovingCollision(cell); });
-    menu_->setScrollItemCollisonEndedEvent([this](ScrollItem* cell) { onDecorScrollItemCollisonEnded(cell); });
+    menu_->setScrollItemCollisonEndedEvent(
+        [this](ScrollItem* cell) { onDecorScrollItemCollisonEnded(cell); });
     moveScrollLayerIntoScene(1);
 }
 
