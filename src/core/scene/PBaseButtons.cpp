@@ -4,6 +4,7 @@
 #include "core/dialogs/InfoDialog.h"
 #include "core/state/GameManager.h"
 #include "core/state/StarCommands.h"
+#include "core/title/Welcome.h"
 #include "engine/scene/Notifications.h"
 #include "services/toolbar/KRPopupMenu.h"
 
@@ -183,8 +184,7 @@ void PBase::onPopupMenuClick(Node* button) {
     case ButtonTag::PopupMain: Common::sound.play("Common:button"); break;
     case ButtonTag::Home:
         Common::sound.play("Common:button");
-        Loading::replaceScene(Scene::create,
-                              Transition::fade(1.2f, Rgb::white())); // TODO(title): Welcome::scene
+        Loading::replaceScene(Welcome::scene, Transition::fade(1.2f, Rgb::white()));
         break;
     case CameraTag:
         if (cameraIsReady()) showSnapshot();

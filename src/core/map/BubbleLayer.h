@@ -1,0 +1,41 @@
+// The thought bubble over a home, which shows what is played there. It takes the place of a sprite of the
+// map, wobbles, and answers taps only while it is shown.
+#pragma once
+
+#include "framework/nodes/HXLayer.h"
+
+namespace kovra {
+
+class HXSprite;
+
+enum class BubbleState { Shown, Hidden };
+
+class BubbleLayer : public HXLayer {
+public:
+    // The notifications between which shown bubbles keep out of a snapshot.
+    static constexpr char snapshotBegins[] = "P017SnapBefore";
+    static constexpr char snapshotClosed[] = "P017SnapClosed";
+
+    // The picture is the bubble's child. With more than one it goes through its files "_1", "_2" and so on.
+    BubbleLayer(HXSprite* bubble, HXSprite* picture, int spriteMax, std::function<void()> onTap);
+
+    void onEnter() override;
+    void onExit() override;
+    void show();
+    void hide();
+    BubbleState getBubblestate() const { return bubbleState_; }
+    int getSpriteMax() const { return spriteMax_; }
+    int getNowSpriteIndex() const { return nowSpriteIndex_; }
+
+private:
+    void takePlaceOf(HXSprite* bubble);
+    void fade(float seconds, int opacity);
+
+    Ref<HXSprite> bubbleSprite_;
+    Ref<HXSprite> bubblePicture_;
+    BubbleState bubbleState_ = BubbleState::Hidden;
+    int nowSpriteIndex_ = 0;
+    int spriteMax_;
+};
+
+} // namespace kovra
