@@ -83,6 +83,7 @@ void P017_Main::initSeaWaves() {
     seaGrid_ = GridNode::create();
     seaGrid_->setContentSize(sea->getContentScaleSize());
     seaGrid_->setAnchor({0.5f, 0.5f});
+    seaGrid_->setPosition(sea->position());
     sea->parent()->addChild(seaGrid_, sea->z() + 1);
     HXSprite* copy = sea->clone();
     copy->setPosition(seaGrid_->contentSize().center());
