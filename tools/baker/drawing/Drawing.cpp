@@ -112,10 +112,13 @@ private:
             if (child.isResource() || kUndrawn.contains(child.tag) || child.has("data-guide")) continue;
             if (!context.hidden.empty() && context.hidden.contains(child.get("id"))) continue;
             if (child.tag.empty() && from.tag != "text" && from.tag != "tspan") continue;
-            if (child.tag != "defs")
+            if (child.tag != "defs") {
                 copy(child, to.addChild(), context);
-            else if (const auto pictures = child.findAll("data-picture"); !pictures.empty())
-                pictures.front()->fail("a picture cannot stand inside <defs>");
+                continue;
+            }
+            // A sprite's picture is made wherever the sprite is used.
+            for (const Element* picture : child.findAll("data-picture"))
+                if (!picture->has("data-sprite")) picture->fail("a picture cannot stand inside <defs>");
         }
     }
 

@@ -22,7 +22,8 @@ const Names kShapes = namesOf("path rect circle ellipse line polyline polygon");
 const Names kResources = namesOf("linearGradient radialGradient pattern clipPath mask filter marker");
 const Names kOtherMarks = namesOf("picture slot attachment route physics glyph", "data-");
 const Names kSettings = namesOf(
-    "include layout folder line swap hide guide marks box size fit pad zoom silhouette outline file pressed "
+    "jigsaw of area include layout folder line swap hide guide marks box size fit pad zoom silhouette "
+    "outline file pressed "
     "disabled nine clip fill vertical skin animation once text font-size colour align anchor pivot scale "
     "rotation position shift tag hidden opacity flip user touch raw bone parent on shows polygon body wall "
     "friction density restitution font origin",

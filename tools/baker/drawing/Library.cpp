@@ -2,6 +2,7 @@
 
 #include "baker/core/Files.h"
 #include "baker/core/Text.h"
+#include "baker/drawing/Jigsaw.h"
 
 #include <algorithm>
 
@@ -50,6 +51,7 @@ const SvgFile& Library::file(const std::string& name) {
     if (!file) {
         file = std::make_unique<SvgFile>();
         parseSvg(sources_.read(name), name, file->root);
+        cutJigsaws(file->root);
         index(file->root, *file);
     }
     return *file;
