@@ -126,6 +126,12 @@ public:
     int stars() const;
     bool isChangingScene() const;
 
+    // The title and the map (PlayerVoyage.cpp). The first goes from the launch to the map. The others begin
+    // on the map, where they first wait for the stars and take the gift, and end in the scene that opens.
+    void startFromTitle();
+    void sailTo(int home);
+    void openAlbum();
+
     // What all the games have (PlayerHabits.cpp).
     void skipDialogue();
     void tapNext() { tap("nextButton"); }

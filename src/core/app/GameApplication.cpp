@@ -2,6 +2,7 @@
 
 #include "core/app/Common.h"
 #include "core/app/Store.h"
+#include "core/title/Splash.h"
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/render/Window.h"
@@ -54,7 +55,7 @@ bool GameApplication::launch() {
     setUpScreen();
     setUpLanguage();
     Store::applyAdRules();
-    director().replaceScene(Scene::create()); // TODO(title): Splash::createScene()
+    director().replaceScene(Splash::createScene());
     HXUtils::start();
     timer_.sessionStart();
     Common::loadCommonEffect();

@@ -1,0 +1,60 @@
+// What the player knows about the title and the world map.
+#include "drive/Player.h"
+
+#include "core/dialogs/ClothDialog.h"
+#include "core/scene/PBase.h"
+
+namespace kovra {
+
+namespace {
+
+// Where the map is in the player's hands: its stars have landed, and she has unwrapped and taken its gift.
+void settleOnMap(Player& player) {
+    player.arriveAt(GameNumber::WorldMap);
+    const auto isFree = [&] { return player.scene()->isEnabled(); };
+    player.await("the map or a gift", [&] { return isFree() || player.top<ClothDialog>(); });
+    if (isFree()) return;
+    player.tap("popgift02");
+    player.await("the dress", [&] { return Player::isTouchable(player.node("cloth")); });
+    player.tap("cloth");
+    player.await("the map", isFree);
+}
+
+// Drags the map until the thing is clear of the window's edges and of the buttons there.
+void panTo(Player& player, Node* thing) {
+    constexpr int mostPulls = 20;
+    const Vec2 middle = windowSize().center();
+    const Vec2 reach = middle - Vec2(130, 130);
+    for (int pull = 0; pull < mostPulls; ++pull) {
+        const Vec2 away = Player::boxOf(thing).center() - middle;
+        const Vec2 step = glm::clamp(away, -reach, reach);
+        if (step == away) return;
+        // Slowly, so that the map does not coast.
+        player.drag(middle + step / 2.0f, middle - step / 2.0f, 0.5f);
+    }
+    throw Stuck(Player::nameOf(thing) + " is out of reach");
+}
+
+} // namespace
+
+void Player::startFromTitle() {
+    await("the play button", [&] { return find("play") && find("play")->scale() > 0.85f; });
+    tap("play");
+    arriveAt(GameNumber::WorldMap);
+}
+
+void Player::sailTo(int home) {
+    settleOnMap(*this);
+    Node* castle = node(HXUtils::stringAddInt("castle", home, 3));
+    panTo(*this, castle);
+    tap(castle);
+    arriveAt(firstGameOf(home));
+}
+
+void Player::openAlbum() {
+    settleOnMap(*this);
+    tap("album");
+    arriveAt(GameNumber::PhotoWall);
+}
+
+} // namespace kovra
