@@ -134,7 +134,7 @@ public:
 
     // What all the games have (PlayerHabits.cpp).
     void skipDialogue();
-    void tapNext() { tap("nextButton"); }
+    void tapNext();
     // Takes a snapshot and closes it again. False where the camera is not on offer.
     bool tryCamera();
     // By the home button and, for whatever lies over it, the close button or the back key.

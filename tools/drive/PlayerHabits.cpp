@@ -60,6 +60,15 @@ void Player::skipDialogue() {
     await("the dialogue to end", [&] { return !top<NpcTalking>(); });
 }
 
+void Player::tapNext() {
+    await("the camera to make way for the next button", [&] {
+        Node* next = find("nextButton");
+        Node* camera = find("photoButton");
+        return next && isTouchable(next) && !(camera && boxOf(camera).contains(pointOf(next)));
+    });
+    tap("nextButton");
+}
+
 bool Player::tryCamera() {
     // The camera rests for two seconds between photos.
     wait(2);
