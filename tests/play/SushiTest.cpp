@@ -17,8 +17,10 @@ struct Sushi : PlayTest {
         const std::string folder = "game/03_minigame/p010/";
         std::vector<std::string> pictures;
         const std::string own = Player::pictureOf(node);
-        if (own.starts_with(folder)) pictures.push_back(own.substr(folder.size(), own.size() - folder.size() - 4));
-        for (const Node* child : node->children()) std::ranges::copy(picturesOf(child), back_inserter(pictures));
+        if (own.starts_with(folder))
+            pictures.push_back(own.substr(folder.size(), own.size() - folder.size() - 4));
+        for (const Node* child : node->children())
+            std::ranges::copy(picturesOf(child), back_inserter(pictures));
         return pictures;
     }
 
@@ -57,8 +59,9 @@ TEST_F(Sushi, TheDishThatWasMadeIsServedAtTheFeast) {
         Node* served = player.scene()->getSceneJson()->getSubNode(place);
         ASSERT_EQ(served->children().size(), 2u);
         const std::vector<std::string> pictures = picturesOf(served);
-        EXPECT_THAT(pictures, AllOf(Contains("cutSushi").Times(6), Contains("hengqiemian/001").Times(6),
-                                    Contains("hengqiemian/002").Times(6), Contains("hengqiemian/003").Times(6)));
+        EXPECT_THAT(pictures,
+                    AllOf(Contains("cutSushi").Times(6), Contains("hengqiemian/001").Times(6),
+                          Contains("hengqiemian/002").Times(6), Contains("hengqiemian/003").Times(6)));
         EXPECT_THAT(pictures, IsSupersetOf({"dish/002", "deco/001", "deco/003", "deco/004", "deco/006",
                                             "deco/007", "deco/008", "kuaizi/003"}));
         const Node* chopsticks = player.find("chopsticks");
@@ -74,6 +77,21 @@ TEST_F(Sushi, MissedThingsGoBack) {
         if (stage == "knife") missWith("knife", {1100, 600});
         // The last piece is the one that no cut has moved.
         if (stage == "pieces") missWith("piece6", {1100, 150});
+    };
+    walk("sushi");
+}
+
+TEST_F(Sushi, AnIdleChildIsRemindedAgainAndAgain) {
+    const auto fingerShows = [&] {
+        const Node* finger = player.find("finger_001.png");
+        return finger && finger->opacity() == 255;
+    };
+    player.onStage = [&](const std::string& stage) {
+        if (stage != "nori" && stage != "rice" && stage != "fillings" && stage != "pieces") return;
+        player.wait(20);
+        const auto spoonPulses = [&] { return player.node("spoon")->scale() > 1.05f; };
+        EXPECT_TRUE(stage == "rice" ? player.waitUntil(spoonPulses, 13) : player.waitUntil(fingerShows, 13))
+            << stage;
     };
     walk("sushi");
 }

@@ -4,7 +4,8 @@ namespace kovra {
 namespace {
 
 void spreadRice(Player& player) {
-    player.await("the spoon", [&] { return player.find("spoon") && Player::isTouchable(player.find("spoon")); });
+    player.await("the spoon",
+                 [&] { return player.find("spoon") && Player::isTouchable(player.find("spoon")); });
     player.stage("rice");
     Node* spoon = player.node("spoon");
     const Node* scoop = spoon->children().front();

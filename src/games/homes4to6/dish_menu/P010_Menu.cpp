@@ -17,7 +17,8 @@ struct Dish {
 
 constexpr Dish dishes[] = {
     {P010_Menu::MenuType::Sushi, "sushif", "sushi", "P010:0008_otherprincess", GameNumber::Sushi},
-    {P010_Menu::MenuType::FriedNoodles, "chaomianf", "chaomian", "P011:0006_otherprincess", GameNumber::Noodles},
+    {P010_Menu::MenuType::FriedNoodles, "chaomianf", "chaomian", "P011:0006_otherprincess",
+     GameNumber::Noodles},
     {P010_Menu::MenuType::KungPao, "jidingf", "jiding", "P012:0006_otherprincess", GameNumber::MeatCutting},
 };
 
@@ -43,7 +44,8 @@ bool P010_Menu::init() {
     for (const Dish& dish : dishes) {
         HXSprite* button = sceneJson_->getSubSprite(dish.button);
         if (!button || !sceneJson_->getSubSkeleton(dish.skeleton)) return false;
-        button->noClickMoveEffect()->setOnClick([this, button, &dish] { onMenuButtonClicked(button, dish.type); });
+        button->noClickMoveEffect()->setOnClick(
+            [this, button, &dish] { onMenuButtonClicked(button, dish.type); });
     }
     return initPrincessAsian();
 }
@@ -80,11 +82,12 @@ void P010_Menu::letHostessReact(const std::function<void()>& play) {
     hostess_->setBusying(true);
     hostess_->stopAllActions();
     play();
-    hostess_->getModel()->getSkeleton()->setCompleteListener([hostess = Weak<Character>(hostess_.get())](int, int) {
-        if (!hostess) return;
-        hostess->setBusying(false);
-        hostess->startIdleAnimations();
-    });
+    hostess_->getModel()->getSkeleton()->setCompleteListener(
+        [hostess = Weak<Character>(hostess_.get())](int, int) {
+            if (!hostess) return;
+            hostess->setBusying(false);
+            hostess->startIdleAnimations();
+        });
 }
 
 void P010_Menu::onHostessClicked() {
@@ -97,7 +100,8 @@ void P010_Menu::onMenuButtonClicked(Node* button, MenuType type) {
     const Dish& dish = *std::ranges::find(dishes, type, &Dish::type);
     setEnabled(false, true);
     letHostessReact([this] {
-        hostess_->getModel()->playAnimation(approvals[HXUtils::randomInt(approvals.size())], false, reactionTrack);
+        hostess_->getModel()->playAnimation(approvals[HXUtils::randomInt(approvals.size())], false,
+                                            reactionTrack);
     });
 
     sceneJson_->getSubSkeleton(dish.skeleton)->playAnimation("aniChoose", true);

@@ -70,14 +70,16 @@ void P010::onSushiTouchEnded(HXSprite* piece) {
         removeStandIn(piece);
         return placePiece();
     }
-    piece->runAction(sequence(moveTo(0.3f, piece->getSavedPosition()), showNode(), callOnNode(removeStandIn)));
+    piece->runAction(
+        sequence(moveTo(0.3f, piece->getSavedPosition()), showNode(), callOnNode(removeStandIn)));
 }
 
 void P010::placePiece() {
     HXSprite* piece = HXSprite::create(picture("cutSushi"));
     if (!piece) return;
     for (int row = 0; row < rowCount; ++row) {
-        HXSprite* filling = HXSprite::create(picture(HXUtils::stringAddInt("hengqiemian/", fillings_[row], 3)));
+        HXSprite* filling =
+            HXSprite::create(picture(HXUtils::stringAddInt("hengqiemian/", fillings_[row], 3)));
         if (!filling) continue;
         filling->setPosition(fillingsInPiece[row]);
         piece->addChild(filling);
@@ -129,9 +131,10 @@ void P010::showSushiTips() {
 void P010::bindDecorationMenu() {
     const auto decorate = [this](const MenuChoice& choice) {
         if (placedPieces_.size() < pieceCount) return;
-        HXSprite* piece = choice.dropped
-                              ? placedPieceUnder(choice.dropped)
-                              : placedPieces_[HXUtils::randomInt(undecorated_ ? undecorated_ : pieceCount)].get();
+        HXSprite* piece =
+            choice.dropped
+                ? placedPieceUnder(choice.dropped)
+                : placedPieces_[HXUtils::randomInt(undecorated_ ? undecorated_ : pieceCount)].get();
         if (HXSprite* deco = piece ? HXSprite::create(choice.file) : nullptr)
             putDecoToSushi(piece, choice.index, deco);
     };
@@ -150,7 +153,8 @@ void P010::putDecoToSushi(HXSprite* piece, int itemIndex, HXSprite* deco) {
     if (piece->childWithTag(decorationTag))
         piece->removeChildWithTag(decorationTag);
     else
-        std::swap(*std::ranges::find(placedPieces_, piece, &Weak<HXSprite>::get), placedPieces_[--undecorated_]);
+        std::swap(*std::ranges::find(placedPieces_, piece, &Weak<HXSprite>::get),
+                  placedPieces_[--undecorated_]);
     deco->setPosition(decorationPlace(itemIndex));
     piece->addChild(deco, decorationZ, decorationTag);
 

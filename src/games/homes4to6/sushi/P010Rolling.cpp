@@ -54,7 +54,8 @@ void P010::initRollTouchArea() {
         guide->saveCurrentVisible();
     }
     rollArea_->noClickMoveEffect()->setOnTouchAble([this] { return !rollLocked_; });
-    rollArea_->setOnWillMoveTo([this](Node*, HXTouchEvent* event) { return onRollTouchAreaWillMoveTo(event); });
+    rollArea_->setOnWillMoveTo(
+        [this](Node*, HXTouchEvent* event) { return onRollTouchAreaWillMoveTo(event); });
 }
 
 void P010::beginRolling() {
