@@ -1,5 +1,6 @@
 #include "games/homes1to3/coffee/P006_Coffee.h"
 
+#include "core/scene/Props.h"
 #include "core/state/GameManager.h"
 #include "framework/layout/HXLayerJsonPreload.h"
 #include "framework/skeleton/HXSkeletonDataCache.h"
@@ -223,10 +224,7 @@ Action* P006_Coffee::jump() {
 
 void P006_Coffee::setClickJum(HXSprite* sprite) {
     sprite->noClickMoveEffect();
-    sprite->setOnClick([sprite] {
-        sprite->setEnabled(false, true);
-        sprite->runAction(sequence(jump(), call([sprite] { sprite->setEnabled(true, true); })));
-    });
+    sprite->setOnClick([sprite] { sprite->runAction(propHop()); });
 }
 
 void P006_Coffee::setClickJum(HXLayer* layer) {

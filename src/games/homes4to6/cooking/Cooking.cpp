@@ -64,11 +64,6 @@ void restartHint(Node* owner, const std::string& key, float wait, std::function<
     owner->scheduleOnce(key, hintLeadIn + wait, std::move(hint));
 }
 
-Action* propHop() {
-    return sequence(HXActionSetEnabled::create(false), jumpBy(0.5f, {}, 60, 2),
-                    HXActionSetEnabled::create(true));
-}
-
 void hopWhenTapped(HXBase* prop, const std::string& soundId) {
     if (!prop) return;
     prop->noClickMoveEffect()->setOnClick([soundId](Node* node, HXTouchEvent*) {

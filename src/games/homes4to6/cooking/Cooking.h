@@ -4,6 +4,7 @@
 
 #include "core/menus/ScrollLayer.h"
 #include "core/scene/PBase.h"
+#include "core/scene/Props.h"
 
 namespace kovra {
 
@@ -37,8 +38,6 @@ void onMenuChoice(ScrollLayer* menu, std::function<bool(HXSprite* dragged)> hits
 // Starts the owner's timer with that key afresh.
 void restartHint(Node* owner, const std::string& key, float wait, std::function<void()> hint);
 
-// Two jumps on the spot, during which the prop takes no taps.
-Action* propHop();
 // A tap plays the sound, if any, and makes the prop hop. A null prop is ignored.
 void hopWhenTapped(HXBase* prop, const std::string& soundId = "Common:0015");
 
