@@ -131,6 +131,8 @@ public:
     void startFromTitle();
     void sailTo(int home);
     void openAlbum();
+    // Two fingers about the middle of the window, from one distance apart to the other.
+    void pinch(float from, float to);
 
     // What all the games have (PlayerHabits.cpp).
     void skipDialogue();

@@ -51,6 +51,20 @@ void Player::sailTo(int home) {
     arriveAt(firstGameOf(home));
 }
 
+void Player::pinch(float from, float to) {
+    constexpr int steps = 20;
+    const Vec2 middle = windowSize().center();
+    down(middle - Vec2(from / 2, 0));
+    down(middle + Vec2(from / 2, 0), 1);
+    for (int step = 1; step <= steps; ++step) {
+        const Vec2 half(glm::mix(from, to, static_cast<float>(step) / steps) / 2, 0);
+        move(middle - half);
+        move(middle + half, 1);
+    }
+    up();
+    up(1);
+}
+
 void Player::openAlbum() {
     settleOnMap(*this);
     tap("album");

@@ -1,0 +1,104 @@
+#include "play/PlayTest.h"
+
+#include "core/characters/PrincessModel.h"
+#include "core/dialogs/InfoDialog.h"
+#include "core/title/Welcome.h"
+#include "framework/bridge/BridgeAction.h"
+#include "support/RecordingHost.h"
+
+namespace kovra {
+namespace {
+
+class Title : public PlayTest {
+protected:
+    void reachTitle() {
+        player.await("the title", [&] { return player.top<Welcome>() && !player.isChangingScene(); });
+    }
+    int sent(int action) { return player.host().count(action); }
+};
+
+TEST_F(Title, FollowsThreeSecondsOfSplashAndTellsTheHost) {
+    store().setInt("saveBoatHome", 4);
+    player.wait(2.9f);
+    EXPECT_FALSE(player.top<Welcome>());
+    EXPECT_EQ(sent(BridgeAction::SplashFinished), 0);
+    player.wait(0.2f);
+    EXPECT_TRUE(player.top<Welcome>());
+    EXPECT_EQ(sent(BridgeAction::SplashFinished), 1);
+    EXPECT_EQ(store().getInt("saveBoatHome"), 1);
+    player.pressBack();
+    EXPECT_EQ(sent(BridgeAction::Quit), 1);
+}
+
+TEST_F(Title, PlayWorksOnceEvenWhenTappedAtTheFirstMoment) {
+    reachTitle();
+    Node* play = player.node("play");
+    const Vec2 button = play->worldPosition();
+    EXPECT_FALSE(Player::isTouchable(play));
+    player.await("the play button", [&] { return Player::isTouchable(play); });
+    for (int taps = 0; taps < 12; ++taps) {
+        player.tap(button);
+        player.wait(0.15f);
+    }
+    EXPECT_EQ(player.timesHeard("Common:0075"), 1);
+    EXPECT_FALSE(player.isChangingScene());
+    player.wait(0.4f);
+    EXPECT_TRUE(player.isChangingScene());
+    player.arriveAt(GameNumber::WorldMap);
+    EXPECT_EQ(sent(BridgeAction::HideSignInButton), 1);
+}
+
+TEST_F(Title, TheHeroineAnswersATapOnlyWhileSheIdles) {
+    reachTitle();
+    player.wait(3);
+    PrincessModel* heroine = player.top<PrincessModel>();
+    const Vec2 face = heroine->getSkeleton()->toWorld({0, 450});
+    player.tap(face);
+    EXPECT_FALSE(heroine->isIdling());
+    player.tap(face);
+    EXPECT_EQ(player.timesHeard("Home:0006_princess"), 1);
+}
+
+TEST_F(Title, TheArrowSlidesTheToolbarAndIgnoresTapsMeanwhile) {
+    reachTitle();
+    const Node* info = player.node("uiButton014.png");
+    const float shown = info->worldPosition().y;
+    const Vec2 arrow = player.pointOf("toolBarArrow");
+    player.tap(arrow);
+    player.tap(arrow);
+    player.wait(1);
+    EXPECT_LT(info->worldBox().maxY(), 0);
+    player.tap(arrow);
+    player.wait(1);
+    EXPECT_NEAR(info->worldPosition().y, shown, 0.01f);
+
+    player.tap("uiButton015.png");
+    EXPECT_TRUE(player.find("uiButton016.png"));
+}
+
+TEST_F(Title, TheInfoDialogHoldsTheOtherButtonsUntilItCloses) {
+    reachTitle();
+    player.tap("uiButton014.png");
+    ASSERT_TRUE(player.top<InfoDialog>());
+    EXPECT_FALSE(Player::isTouchable(player.node("forParents.png")));
+    EXPECT_FALSE(Player::isTouchable(player.node("toolBarArrow")));
+    player.wait(1);
+    player.pressBack();
+    player.await("the dialog to close", [&] { return !player.top<InfoDialog>(); });
+    EXPECT_EQ(sent(BridgeAction::Quit), 0);
+    EXPECT_EQ(sent(BridgeAction::ShowMoreGamesButton), 2);
+    player.tap("forParents.png");
+    player.tap("forParents.png");
+    EXPECT_EQ(sent(BridgeAction::ParentsDialog), 1);
+}
+
+TEST_F(Title, TheMapsMenuLeadsBackToItAndPlayStillWorks) {
+    player.startFromTitle();
+    player.tap("button/menu.png");
+    player.tap("button/home.png");
+    reachTitle();
+    player.startFromTitle();
+}
+
+} // namespace
+} // namespace kovra
