@@ -12,7 +12,8 @@ TEST_F(Ripples, EnergySpreadsAndTheFirstRowHasCalmNeighboursAbove) {
     map.dropCube(3, 0, 1, 1, 640);
     map.dropSphere(-20, -20, 3, 100);
     map.update();
-    for (const glm::ivec2& cell : {glm::ivec2(2, 0), {4, 0}, {3, 1}}) EXPECT_EQ(map.heightAt(cell.x, cell.y), 310);
+    for (const glm::ivec2& cell : {glm::ivec2(2, 0), {4, 0}, {3, 1}})
+        EXPECT_EQ(map.heightAt(cell.x, cell.y), 310);
     EXPECT_EQ(map.heightAt(3, 0), 0);
     EXPECT_EQ(map.heightAt(6, 0), 0);
 }

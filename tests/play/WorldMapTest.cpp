@@ -30,7 +30,8 @@ protected:
 
     std::vector<BubbleLayer*> shownBubbles() {
         std::vector<BubbleLayer*> shown = player.all<BubbleLayer>();
-        std::erase_if(shown, [](BubbleLayer* bubble) { return bubble->getBubblestate() != BubbleState::Shown; });
+        std::erase_if(shown,
+                      [](BubbleLayer* bubble) { return bubble->getBubblestate() != BubbleState::Shown; });
         return shown;
     }
 
@@ -75,7 +76,8 @@ TEST_F(WorldMap, AllThirtyRoutesJoinTheirMooringsAndKeepToTheWater) {
     player.open(GameNumber::WorldMap);
     std::vector<std::pair<Node*, Image>> islands;
     for (Node* node : player.nodes()) {
-        if (Player::nameOf(node).ends_with("Island")) islands.emplace_back(node, *Image::load(Player::pictureOf(node)));
+        if (Player::nameOf(node).ends_with("Island"))
+            islands.emplace_back(node, *Image::load(Player::pictureOf(node)));
     }
     ASSERT_EQ(islands.size(), 6u);
     const auto isLand = [&](Vec2 point) {
@@ -99,7 +101,8 @@ TEST_F(WorldMap, AllThirtyRoutesJoinTheirMooringsAndKeepToTheWater) {
             EXPECT_LT(glm::distance(way.front(), mooring(from)), 1);
             EXPECT_LT(glm::distance(way.back(), mooring(to)), 1);
             for (const Vec2& side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)})
-                EXPECT_TRUE(std::ranges::none_of(way, [&](Vec2 point) { return isLand(point + side * halfBeam); }));
+                EXPECT_TRUE(
+                    std::ranges::none_of(way, [&](Vec2 point) { return isLand(point + side * halfBeam); }));
         }
     }
 }
@@ -184,16 +187,18 @@ TEST_F(WorldMap, NothingLeadsAwayBeforeTheStarsAndTheGiftAreGiven) {
     GameManager::recordSavedPhoto("photo.png");
     arriveWithStars(3, 2);
     ASSERT_EQ(store().getInt("star"), 0);
-    for (const std::string& thing : {castle(3), castle(5), std::string("album")}) player.tap(player.pointOf(thing));
+    for (const std::string& thing : {castle(3), castle(5), std::string("album")})
+        player.tap(player.pointOf(thing));
     player.await("the gift", [&] { return player.top<ClothDialog>(); });
     EXPECT_EQ(store().getInt("star"), 2);
-    EXPECT_EQ(player.timesHeard("Home:50_princess"), 0);
+    EXPECT_EQ(player.top<Boat>()->position(), mooring(3));
     EXPECT_FALSE(player.isChangingScene());
 
     player.sailTo(1);
     EXPECT_TRUE(GameManager::isClothGiven(3));
     arriveWithStars(3, 1);
-    player.await("the map", [&] { return player.scene()->isEnabled(); }, 3);
+    player.await(
+        "the map", [&] { return player.scene()->isEnabled(); }, 3);
     EXPECT_EQ(store().getInt("star"), 3);
 }
 
@@ -210,14 +215,17 @@ TEST_F(WorldMap, WithoutStarsThereIsNoGiftAndEveryThirdArrivalAsksForAnInterstit
 
 TEST_F(WorldMap, BubblesTakeTurnsAndOnlyAShownOneSails) {
     player.open(GameNumber::WorldMap, P017_Main::firstArrival);
-    player.await("all six", [&] { return shownBubbles().size() == 6; }, 4);
+    player.await(
+        "all six", [&] { return shownBubbles().size() == 6; }, 4);
     player.wait(3.1f);
     const std::vector<BubbleLayer*> first = shownBubbles();
     ASSERT_EQ(first.size(), 3u);
     player.wait(7);
-    EXPECT_THAT(shownBubbles(), testing::AllOf(testing::SizeIs(3), testing::Each(testing::Not(testing::AnyOfArray(first)))));
+    EXPECT_THAT(shownBubbles(),
+                testing::AllOf(testing::SizeIs(3), testing::Each(testing::Not(testing::AnyOfArray(first)))));
     for (const char* dish : {"lantern_2.png", "lantern_3.png", "lantern_1.png"})
-        player.await(dish, [&] { return player.find(dish); }, 15);
+        player.await(
+            dish, [&] { return player.find(dish); }, 15);
 
     player.wait(7.6f);
     const Vec2 bubble = player.pointOf("asiar");
@@ -248,7 +256,7 @@ TEST_F(WorldMap, ATapOnOpenWaterBringsUpDolphinsOnePairAtATime) {
         player.tap(water);
         EXPECT_EQ(player.timesHeard("Home:0003"), calls);
     }
-    EXPECT_LT(glm::distance(player.node("dolp")->worldPosition(), water), 1);
+    EXPECT_LT(glm::distance(map()->getSubNode("dolp")->worldPosition(), water), 1);
 }
 
 } // namespace

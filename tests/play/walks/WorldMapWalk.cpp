@@ -9,7 +9,7 @@ void exploreAndSail(Player& player) {
     player.stage("far");
     for (int i = 0; i < 3; ++i) player.pinch(100, 900);
     player.stage("near");
-    player.sailTo(LanternHome);
+    player.sailTo(CoffeeHome);
 }
 
 const Walk walk("worldMap", GameNumber::WorldMap, exploreAndSail);
