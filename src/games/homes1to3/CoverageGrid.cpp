@@ -18,10 +18,10 @@ bool hasColourAt(const Image& image, Vec2 point) {
 
 } // namespace
 
-void CoverageGrid::separRect(const Image& picture) {
+void CoverageGrid::separRect(const Image& picture, int side) {
     all_.clear();
-    for (int y = cellSize / 2; y < picture.height(); y += cellSize) {
-        for (int x = cellSize / 2; x < picture.width(); x += cellSize) {
+    for (int y = side / 2; y < picture.height(); y += side) {
+        for (int x = side / 2; x < picture.width(); x += side) {
             if (hasColourAt(picture, {x, y})) all_.emplace_back(x, y);
         }
     }

@@ -20,8 +20,8 @@ public:
     // probe, an offset from each cell's centre.
     explicit CoverageGrid(float shareLeft, Vec2 probe = {}) : shareLeft_(shareLeft), probe_(probe) {}
 
-    // Starts afresh with the cells at whose centre the picture has colour.
-    void separRect(const Image& picture);
+    // Starts afresh with the cells, of that side, at whose centre the picture has colour.
+    void separRect(const Image& picture, int side = cellSize);
     // Ticks off what the surface shows. False, without a look, within 300 ms of the last test.
     bool checkPaintFinished(const RenderTexture& painted);
     // Ticks off every cell.

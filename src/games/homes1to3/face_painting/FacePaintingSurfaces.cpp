@@ -1,0 +1,101 @@
+// Face paint as pictures. The canvas holds only the shape of the present stroke; the design colours it, and
+// the result is laid over what was painted before.
+#include "games/homes1to3/face_painting/P004.h"
+
+namespace kovra {
+
+namespace {
+
+constexpr BlendFunc colourWhatIsThere{BlendFactor::Zero, BlendFactor::SrcColor};
+constexpr BlendFunc onlyWhereEmpty{BlendFactor::OneMinusDstAlpha, BlendFactor::Zero};
+constexpr BlendFunc keepWhereOpaque{BlendFactor::Zero, BlendFactor::SrcAlpha};
+
+constexpr int coverageCell = 5;
+constexpr float firstPenSize = 3.4f;
+
+} // namespace
+
+bool P004::initRenderTexture() {
+    design_ = sceneJson_->getSubSprite("paint");
+    if (!design_) return false;
+    design_->setVisible(false);
+    design_->setFlippedY(true);
+
+    const Size size = design_->contentSize();
+    for (Ref<RenderTexture>* surface : {&strokeSurface_, &committedSurface_, &faceSurface_}) {
+        *surface = RenderTexture::create(size.width, size.height);
+        if (!*surface) return false;
+    }
+    canvas_ = HXCanvas::create(size.width, size.height);
+    HXPen* pen = HXPen::create("pen/solid_brush.png");
+    cover_ = HXSprite::create("game/03_minigame/p004/cover.png");
+    if (!canvas_ || !pen || !cover_) return false;
+    pen->setPenSize(firstPenSize);
+    canvas_->setPen(pen);
+    canvas_->setTouchDrawEnabled(false);
+    canvas_->setTouchDrawOutside(true);
+    canvas_->setTouchDrawFlipY(true);
+    canvas_->setIgnoresAnchorForPosition(false);
+    canvas_->setPosition(sceneJson_->toNode(design_->worldPosition()));
+    canvas_->setVisible(false);
+    sceneJson_->addChild(canvas_, CanvasZ);
+
+    // The first design is the measure for all of them.
+    compose(strokeSurface_, {design_});
+    coverage_.separRect(strokeSurface_->image(), coverageCell);
+    design_->setBlendFunc(colourWhatIsThere);
+    return true;
+}
+
+void P004::visitNode(RenderTexture* surface, Node* node) const {
+    const Vec2 place = node->position();
+    node->setVisible(true);
+    node->setPosition(canvas_->getCanvasSize().center());
+    surface->paint(node);
+    node->setVisible(false);
+    node->setPosition(place);
+}
+
+void P004::compose(RenderTexture* surface, std::initializer_list<Node*> nodes) const {
+    surface->beginWithClear();
+    for (Node* node : nodes) visitNode(surface, node);
+    surface->end();
+}
+
+void P004::showDesign(const std::string& file) {
+    design_->loadSpriteTexture(file);
+    design_->setBlendFunc(colourWhatIsThere);
+}
+
+void P004::renderStroke() {
+    compose(strokeSurface_, {canvas_, design_});
+    compose(faceSurface_, {committedSurface_, strokeSurface_});
+}
+
+// The eraser rubs holes into this cover, and the paint stays only where the cover does.
+void P004::coverCanvas() {
+    canvas_->beginRenderVisit();
+    visitNode(canvas_->getRender(), cover_);
+    canvas_->endRenderVisit();
+}
+
+void P004::renderErasure() {
+    canvas_->getCanvasSprite()->setBlendFunc(keepWhereOpaque);
+    compose(strokeSurface_, {faceSurface_, canvas_});
+    canvas_->getCanvasSprite()->setBlendFunc(BlendFunc::premultiplied());
+    compose(faceSurface_, {strokeSurface_});
+}
+
+void P004::renderLastTextureIntoFinalTexture() {
+    compose(committedSurface_, {faceSurface_});
+}
+
+void P004::setWholeFaceRender() {
+    design_->setBlendFunc(onlyWhereEmpty);
+    compose(strokeSurface_, {committedSurface_, design_});
+    design_->setBlendFunc(colourWhatIsThere);
+    compose(faceSurface_, {committedSurface_, strokeSurface_});
+    renderLastTextureIntoFinalTexture();
+}
+
+} // namespace kovra
