@@ -32,6 +32,8 @@ void P006_Coffee::initStove() {
 
 void P006_Coffee::showStove() {
     stoveJson_->setVisible(true);
+    // The steam that is already in the air would stay behind on the screen.
+    inKitchen("sugar001")->removeAllChildren();
     for (Node* layout : {sceneJson_.get(), stoveJson_.get()})
         layout->setPositionY(layout->position().y - winSize_.height);
     // Fixed particles play in the kitchen's layout, where the stove would cover them.
