@@ -180,6 +180,8 @@ void P007_Cake_Deco::dealWithDecoCItem(HXSprite* picture, const std::string& nam
         showNextButton();
         toppers_->setVisible(true);
         toppers_->setZ(decorationZ + 1);
+        // Another may have landed while this one flew.
+        hideToppers();
         topper->setVisible(true);
         decoCMenu_->addNodeIntoStack(topper);
         Common::sound.play("P007:0027");

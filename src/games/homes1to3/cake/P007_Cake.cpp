@@ -46,6 +46,8 @@ bool P007_Cake::initSceneJson() {
     sceneJson_->addChild(hitMarker_, skeletonZ);
 
     layer("Bowl")->setTag(Bowl);
+    // Not the whisk, which waits high above it.
+    layer("Bowl")->setCustomizeTouchRect(sprite("mixBowl")->boundingBox());
     for (const char* key : {"Bowl", "sugarjar001", "sugarjar002"}) setClickJum(sceneJson_->getSubBase(key));
     for (const char* key : {"bg006", "bg007", "bg008", "bg009"}) setClickJum(mouldJson_->getSubBase(key));
     setClickQBreath(sprite("bg007"));
