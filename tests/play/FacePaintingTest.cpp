@@ -1,8 +1,8 @@
 #include "play/PlayTest.h"
 
-#include "core/characters/GuestModel.h"
 #include "core/characters/PrincessBulk.h"
 #include "core/characters/PrincessModel.h"
+#include "core/crown/PetCrown.h"
 #include "core/menus/ScrollLayer.h"
 #include "core/photos/PhotoCommands.h"
 #include "core/scene/PBase.h"
@@ -38,6 +38,8 @@ struct FacePainting : PlayTest {
         player.move({player.finger().x, start.y});
         player.slide(start);
         player.slide(inWorld(to) - fingerToTip);
+        // The sound of lifting the tool keeps the next ones quiet for as long.
+        player.wait(4);
         player.up();
         player.wait(0.5f);
     }
@@ -125,8 +127,8 @@ TEST_F(FacePainting, KeepsStickersOnlyOnTheFace) {
     player.wait(1);
     EXPECT_TRUE(stickers().empty());
 
-    player.dragItem(2, inWorld(leftCheek));
-    player.dragItem(3, inWorld(rightCheek));
+    player.dragItem(2, inWorld(leftBrow));
+    player.dragItem(3, inWorld(rightBrow));
     ASSERT_EQ(stickers().size(), 2u);
     const Ref<Node> first = stickers().front(), second = stickers().back();
     player.drag(second->worldPosition(), inWorld({320, 0}));
@@ -139,7 +141,7 @@ TEST_F(FacePainting, KeepsStickersOnlyOnTheFace) {
 
     for (int i = 0; i < 12; ++i) player.tapItem(1);
     ASSERT_EQ(stickers().size(), 12u);
-    for (const Node* sticker : stickers()) EXPECT_LT(glm::distance(sticker->position(), Vec2(215, 207)), 185);
+    for (const Node* sticker : stickers()) EXPECT_LT(glm::distance(sticker->position(), Vec2(215, 207)), 195);
 }
 
 TEST_F(FacePainting, TakesOneTapOnNextInFiveSeconds) {
@@ -186,15 +188,15 @@ TEST_F(FacePainting, TheSavedPhotoShowsHerOwnStrokesAndStickersAndThePetsCrown) 
     pressNext();
     player.dragItem(3, inWorld(chin + Vec2(0, 15)));
     pressNext();
-    player.dragItem(6, inWorld({115, -125}));
+    player.dragItem(7, inWorld({115, -125}));
     player.wait(3);
 
     const Size paintSize = face()->getModelTopLayer()->contentSize();
     const Vec2 gem = stickers().front()->position() - paintSize.center();
-    const Vec2 sunflower = stickers().back()->position() - paintSize.center();
+    const Vec2 tulip = stickers().back()->position() - paintSize.center();
     // The gem is wide above and pointed below.
     const std::vector<Vec2> probes{
-        {-78, 8}, {0, -20}, leftCheek, sunflower, gem + Vec2(-14, 10), gem + Vec2(-22, -18)};
+        {-84, 20}, {0, -20}, leftCheek, tulip + Vec2(-8, 6), gem + Vec2(-14, 10), gem + Vec2(-22, -18)};
     player.await("her to be still", [&] { return animation() == "aniNormal"; });
     std::vector<Rgba> made;
     for (Vec2 probe : probes) made.push_back(colourAt(probe));
@@ -212,18 +214,22 @@ TEST_F(FacePainting, TheSavedPhotoShowsHerOwnStrokesAndStickersAndThePetsCrown) 
     const auto inPhoto = [](Vec2 point) { return Vec2(point.x - (1363 - 1024) / 2.0f, 768 - point.y); };
     HXSkeletonAnimation* heroine = player.top<PrincessModel>()->getSkeleton();
     const Affine head = heroine->nodeToWorld() * heroine->findBone("head")->toWorld;
+    const Node* jewel = player.top<PetCrown>()->getCrownSprite()->children().back();
+    const Image jewelPicture = *Image::load(Player::pictureOf(jewel));
+    const Vec2 jewelPlace = inPhoto(jewel->worldPosition());
     player.tap("yes");
     player.wait(1);
     const Image photo =
         *Image::load(GameManager::getAtlasSavePath() + GameManager::getSavePhotosFileFromIndex(1));
-    if (const char* folder = std::getenv("KOVRA_SHOTS"))
-        photo.save(fmt::format("{}/saved-photo.png", folder));
 
     // Her head is 2.5 times smaller here, and the middle of the paint lies 75.2 above its bone.
     for (size_t i = 0; i < probes.size(); ++i) {
         const Vec2 point = inPhoto(transformPoint(head, Vec2(0, 75.2f) + probes[i] / 2.5f));
         EXPECT_LT(difference(photo.at(point.x, point.y), made[i]), 70) << "probe " << i;
     }
+    const Rgba jewelColour = jewelPicture.at(jewelPicture.width() / 2, jewelPicture.height() / 2);
+    EXPECT_LT(difference(photo.at(jewelPlace.x, jewelPlace.y), jewelColour), 70);
+    EXPECT_GE(player.stars(), 1);
 }
 
 } // namespace

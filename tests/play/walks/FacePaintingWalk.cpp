@@ -27,7 +27,7 @@ void paintFace(Player& player) {
     player.wait(1);
     player.menu();
     player.stage("visions");
-    player.dragItem(1, face + Vec2(125, -135));
+    player.dragItem(1, face + Vec2(110, -125));
     player.wait(1);
     player.stage("sticker");
 
