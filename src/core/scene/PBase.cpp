@@ -49,6 +49,7 @@ bool PBase::init() {
 
 void PBase::onEnterTransitionFinished() {
     HXLayer::onEnterTransitionFinished();
+    logDebug("scene {} has opened", static_cast<int>(getGameNumber()));
     showGameAds();
     playGameBgMusic();
     setBoatPositionWithGame();

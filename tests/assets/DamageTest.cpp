@@ -1,0 +1,69 @@
+// Damaged copies of our own layouts, skeletons, atlases and property lists, loaded, played and drawn.
+// Whatever comes of them, nothing may crash or hang.
+#include "engine/files/Files.h"
+#include "engine/scene/ParticleSystem.h"
+#include "framework/layout/HXLayerJson.h"
+#include "framework/skeleton/HXSkeletonAnimation.h"
+#include "framework/skeleton/HXSkeletonDataCache.h"
+#include "support/DrawingTest.h"
+#include "support/Mutations.h"
+#include "support/Paths.h"
+
+namespace kovra {
+namespace {
+
+struct DamagedAssets : DrawingTest {
+    DamagedAssets() { Files::setRoot(bakedAssetsDir()); }
+    ~DamagedAssets() override { Files::setReader(nullptr); }
+
+    // Some of the damage must be fatal to the file and some not, or the test would show little.
+    void withDamaged(const std::string& file, int copies, const std::function<Node*()>& load) {
+        int survived = 0;
+        for (const std::string& damaged : mutationsOf(Files::read(file).value(), copies)) {
+            Files::setReader([&](const std::string& path) {
+                return path.ends_with(file) ? damaged : Files::readFromDisk(path);
+            });
+            if (Node* node = load()) {
+                ++survived;
+                scene()->addChild(node);
+                tick(2);
+                node->removeFromParent();
+            }
+            releaseFrameObjects();
+            HXSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
+        }
+        Files::setReader(nullptr);
+        EXPECT_GT(survived, 0) << file;
+        EXPECT_FALSE(missingSoFar().empty()) << file;
+        forgetMissing();
+    }
+};
+
+TEST_F(DamagedAssets, Layouts) {
+    for (const char* file :
+         {"game/json/giftbox.json", "game/json/takephoto.json", "game/json/p006_002.json"}) {
+        withDamaged(file, 100, [&] {
+            HXLayerJson* layout = HXLayerJson::create(file);
+            if (layout) layout->playAllAnimation();
+            return layout;
+        });
+    }
+}
+
+TEST_F(DamagedAssets, SkeletonsAndAtlases) {
+    const std::string name = "game/skeleton/cat/cat";
+    for (const char* extension : {".json", ".atlas"}) {
+        withDamaged(name + extension, 100, [&] {
+            HXSkeletonAnimation* cat = HXSkeletonAnimation::createWithFile(name);
+            if (cat) cat->playAnimation("aniHappy", true);
+            return cat;
+        });
+    }
+}
+
+TEST_F(DamagedAssets, ParticleSystems) {
+    withDamaged("particles/love.plist", 300, [] { return ParticleSystem::create("particles/love.plist"); });
+}
+
+} // namespace
+} // namespace kovra

@@ -1,0 +1,92 @@
+// What may happen to the data folder. The game must say so in its log and play on.
+#include "core/photos/Print.h"
+#include "core/state/GameManager.h"
+#include "engine/files/Files.h"
+#include "play/PlayTest.h"
+#include "support/Paths.h"
+
+#include <filesystem>
+
+namespace kovra {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Mishaps : testing::Test {
+    Mishaps() {
+        setLogSink([this](LogLevel level, const std::string&) { complaints += level == LogLevel::Error; });
+    }
+
+    ~Mishaps() override {
+        setLogSink(nullptr);
+        Files::setWriteFault(nullptr);
+    }
+
+    static void takePhoto(Player& player) {
+        player.wait(2);
+        player.tap("photoButton");
+        player.tap("yes");
+        player.wait(1);
+    }
+
+    // Earns and shows three stars, and tries to save a photo.
+    static void playOn(Player& player) {
+        Walk::named("jigsaw").play(player);
+        EXPECT_TRUE(player.waitUntil([] { return UserDefaults::instance().getInt("star") == 3; }));
+        Walk::named("groupPhoto").play(player);
+    }
+
+    TempDir folder;
+    int complaints = 0;
+};
+
+TEST_F(Mishaps, BeingKilledAtAnyStepOfSavingLosesNothingEarlier) {
+    const std::string data = folder.path() + "data";
+    std::vector<std::string> leftBehind;
+    {
+        Player player({.dataDir = data});
+        UserDefaults::instance().setInt("star", 7);
+        player.open(GameNumber::GroupPhoto);
+        for (int i = 0; i < GameManager::photoSlots; ++i) takePhoto(player);
+        // The folder as it stands before a step is what a kill at that moment leaves.
+        Files::setWriteFault([&](Files::WriteStep) {
+            fs::copy(data, leftBehind.emplace_back(folder.path() + std::to_string(leftBehind.size())));
+            return false;
+        });
+        takePhoto(player);
+        Files::setWriteFault(nullptr);
+    }
+    ASSERT_GE(leftBehind.size(), 10u);
+    for (const std::string& remains : leftBehind) {
+        Player player({.dataDir = remains});
+        EXPECT_EQ(UserDefaults::instance().getInt("star"), 7) << remains;
+        for (int slot = 1; slot <= GameManager::photoSlots; ++slot)
+            EXPECT_TRUE(loadPrint(GameManager::getSavePhotosFileFromIndex(slot))) << remains;
+    }
+}
+
+TEST_F(Mishaps, AFullFolder) {
+    Files::setWriteFault([](Files::WriteStep step) { return step == Files::WriteStep::Write; });
+    Player player({.dataDir = folder.path()});
+    playOn(player);
+    EXPECT_GT(complaints, 0);
+    EXPECT_EQ(GameManager::getSavePhotosFileNum(), 0);
+}
+
+TEST_F(Mishaps, AFolderThatCannotBeWritten) {
+    Player player({.dataDir = folder.write("a-file", "") + "/kovra"});
+    playOn(player);
+    EXPECT_GT(complaints, 0);
+}
+
+TEST_F(Mishaps, ADamagedStore) {
+    folder.write(UserDefaults::fileName, "{\"star\": 4");
+    Player player({.dataDir = folder.path()});
+    EXPECT_EQ(complaints, 1);
+    playOn(player);
+    player.restart();
+    EXPECT_GE(UserDefaults::instance().getInt("star"), 3);
+}
+
+} // namespace
+} // namespace kovra
