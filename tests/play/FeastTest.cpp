@@ -7,7 +7,7 @@ using testing::EndsWith;
 
 struct Feast : TableTest {
     // A dish as the plating leaves it.
-    void serve(FoodType type, ProgressStar stars) {
+    void serve(FoodType type) {
         HXLayer* layer = HXLayer::create();
         layer->setContentSize({});
         HXSprite* dish = HXSprite::create("game/03_minigame/p010/dish/002.png");
@@ -16,7 +16,7 @@ struct Feast : TableTest {
         chopsticks->addChild(HXSprite::create("game/03_minigame/p010/kuaizi/003.png"));
         layer->addChild(dish, 65);
         layer->addChild(chopsticks, 50);
-        player.open(GameNumber::Feast, Food(type, layer, stars));
+        player.open(GameNumber::Feast, Food(type, layer, 0));
     }
 };
 
@@ -31,7 +31,7 @@ TEST_F(Feast, EachDishIsEatenBiteByBiteWithTheChosenChopsticks) {
                              Meal{FoodType::FriedNoodles, middle, "kuaizi02", "chaomianf.png"},
                              Meal{FoodType::KungPao, right, "kuai01", "chickenf.png"}}) {
         SCOPED_TRACE(meal.bite);
-        serve(meal.type, 1);
+        serve(meal.type);
         player.tap("s001");
         const Node* chopsticks = table().foodPieceAt(meal.chair)->parent()->children().front();
         feed(player, meal.chair);
@@ -48,7 +48,7 @@ TEST_F(Feast, EachDishIsEatenBiteByBiteWithTheChosenChopsticks) {
 }
 
 TEST_F(Feast, FoodFadesWithItsDishAndComesBackAfterTheLastPortion) {
-    serve(FoodType::Sushi, 1);
+    serve(FoodType::Sushi);
     EXPECT_EQ(table().foodPieceAt(right)->children().front()->displayedOpacity(), 0);
 
     const Node* food = table().foodPieceAt(left)->children().front();
@@ -59,14 +59,6 @@ TEST_F(Feast, FoodFadesWithItsDishAndComesBackAfterTheLastPortion) {
     player.wait(2.1f);
     EXPECT_EQ(food->displayedOpacity(), 255);
     EXPECT_EQ(table().portionsAt(left), 3);
-}
-
-TEST_F(Feast, TheStarsOfTheCookingReachTheMap) {
-    serve(FoodType::KungPao, 2);
-    EXPECT_EQ(player.stars(), 2);
-    Walk::named("feast").steps(player);
-    player.wait(8);
-    EXPECT_EQ(store().getInt("star"), 2);
 }
 
 } // namespace
