@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The real program in a real window: it refuses clearly where it cannot run, is clicked from the title to the
-# map, and is left with the Escape key. Run under xvfb-run, with the folder of the programs as the argument.
+# map, and is left with the Escape key. The argument is the folder of the programs.
 set -euo pipefail
 programs=$1
 scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$scratch"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export HOME=$scratch XDG_DATA_HOME= SDL_AUDIODRIVER=none
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 fail() {
     echo "$1" >&2
@@ -33,12 +33,17 @@ repeat_until() {
 }
 
 refuses "no assets" "$programs/kovra" --assets "$scratch"
-refuses "no display" env -u DISPLAY "$programs/kovra"
+refuses "no display" "$programs/kovra"
 
 # The drive tool knows where the play button is; its y runs upwards.
 read -r x y < <(printf 'wait 12\nnodes\n' | "$programs/kovra-drive" |
     sed -n 's/.*"name":"play","picture":"[^"]*","box":\[\([^]]*\)\].*/\1/p' |
     awk -F, '{ printf "%d %d\n", $1 + $3 / 2, 768 - $2 - $4 / 2 }')
+
+# Without -noreset the server turns clients away for a moment each time xdotool leaves.
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1400x800x24 3>"$scratch/display" >"$scratch/log" 2>&1 &
+repeat_until '[[ -s $scratch/display ]]' :
+export DISPLAY=:$(<"$scratch/display")
 
 KOVRA_DEBUG=1 "$programs/kovra" 2>"$scratch/log" &
 game=$!
