@@ -1,5 +1,6 @@
 // What moves on the world map by itself: waves, thought bubbles, the light, penguins and dolphins.
 #include "core/map/BubbleLayer.h"
+#include "core/scene/Shuffle.h"
 #include "core/map/P017_Main.h"
 #include "core/map/ZoomLayer.h"
 #include "engine/scene/GridNode.h"
@@ -31,11 +32,6 @@ constexpr int dolphinAreaCount = 10;
 constexpr int jumpingDolphinCount = 3;
 constexpr char dolphinCall[] = "Home:0003";
 
-template <class T>
-void shuffle(std::vector<T>& list) {
-    for (int i = 1; i < std::ssize(list); ++i) std::swap(list[i], list[HXUtils::randomInt(i + 1)]);
-}
-
 // Cuts the list into that many equal runs and picks one from each.
 template <class T>
 std::vector<T*> oneOfEach(const std::vector<Weak<T>>& list, int runs) {
@@ -43,14 +39,6 @@ std::vector<T*> oneOfEach(const std::vector<Weak<T>>& list, int runs) {
     std::vector<T*> picked;
     for (int run = 0; run < runs; ++run) picked.push_back(list[run * length + HXUtils::randomInt(length)]);
     return picked;
-}
-
-std::vector<Weak<Node>> shuffledNodes(const HXLayerJson* layout, const std::string& name, int count) {
-    std::vector<Weak<Node>> nodes;
-    for (int number = 1; number <= count; ++number)
-        nodes.emplace_back(layout->getSubNode(HXUtils::stringAddInt(name, number, 3)));
-    shuffle(nodes);
-    return nodes;
 }
 
 void hop(Node* penguin) {

@@ -19,7 +19,7 @@ constexpr char smallFrame[] = "game/03_minigame/common/ui/frame008.png";
 constexpr int particleTag = 3679;
 constexpr int particleZ = 1000;
 constexpr int copyZ = 2000;
-constexpr float bounceStep = 0.15f;
+constexpr float flyBackSeconds = 0.2f;
 
 struct WayOut {
     bool (HXTouchEvent::*isTaken)(float ratio, float tolerance, float distance) const;
@@ -58,7 +58,7 @@ bool ScrollItem::initCell(ScrollLayer* menu, const std::string& prefix, int inde
     direction_ = direction;
     itemIndex_ = index;
 
-    frame_ = HXSprite::create(menu ? menuFrame : smallFrame);
+    frame_ = HXSprite::create(hasSmallFrame() ? smallFrame : menuFrame);
     icon_ = HXSprite::create(row_.cancelItem ? ScrollItemTemplate::cancelPicture : row_.iconFile);
     if (!frame_ || !icon_) return false;
     setContentSize(frame_->contentSize());
@@ -95,7 +95,10 @@ void ScrollItem::listenTo(HXSprite* icon) {
 }
 
 HXScrollLayer* ScrollItem::list() const {
-    return dynamic_cast<HXScrollLayer*>(parent());
+    for (Node* above = parent(); above; above = above->parent()) {
+        if (auto* found = dynamic_cast<HXScrollLayer*>(above)) return found;
+    }
+    return nullptr;
 }
 
 HXSprite* ScrollItem::getDraggedCopy() const {
@@ -178,17 +181,20 @@ bool ScrollItem::hasLeftTheList(const HXTouchEvent& event) const {
     return way < std::size(waysOut) && (event.*waysOut[way].isTaken)(20, 20, 10);
 }
 
-void ScrollItem::dragOut(HXSprite* icon, HXTouchEvent* event) {
-    HXSprite* copy = HXSprite::create(row_.itemFile);
+bool ScrollItem::addToStage(HXSprite* copy) {
     Node* stage = menu_ ? menu_->getSceneJson() : nullptr;
-    if (!copy || !stage) return;
+    if (stage) stage->addChild(copy, copyZ);
+    return stage;
+}
+
+void ScrollItem::dragOut(HXSprite* icon, HXTouchEvent* event) {
+    HXSprite* copy = HXSprite::create(getItemFilePath());
+    if (!copy || !addToStage(copy)) return;
     list()->pauseScroll();
     list()->updateScrollPosition(0, 0);
     const Vec2 lead = waysOut[static_cast<int>(direction_)].lead;
     icon->runAction(moveTo(0.1f, toNode(event->touch.location) + lead + offsetWhenDragOut_));
 
-    // The copy lies outside the list, which would clip it.
-    stage->addChild(copy, copyZ);
     copy->setPositionFromNode(icon);
     copy->followNode(icon);
     copy->setScale(0.01f);
@@ -221,10 +227,7 @@ void ScrollItem::_onScrollItemTouchEnded(HXSprite* icon, HXTouchEvent* event) {
     if (icon->isClickAble() && icon->isClick() && list()->containsTouchLocation(event->touch) &&
         !list()->isScrollPaused()) {
         playItemBounceEffect(icon, bounceStep);
-        Common::sound.play("Common:button");
-        doEventSelectScrollItem(this, event, list());
-        doEventScrollItemClick(this, event, list());
-        doEventStarScrollFingerTimer();
+        onTap(event);
         GameManager::removeUnusedDataAndTexture();
         return;
     }
@@ -232,6 +235,13 @@ void ScrollItem::_onScrollItemTouchEnded(HXSprite* icon, HXTouchEvent* event) {
     GameManager::removeUnusedDataAndTexture();
     movingSprite_ = nullptr;
     movingCollide_ = false;
+}
+
+void ScrollItem::onTap(HXTouchEvent* event) {
+    Common::sound.play("Common:button");
+    doEventSelectScrollItem(this, event, list());
+    doEventScrollItemClick(this, event, list());
+    doEventStarScrollFingerTimer();
 }
 
 void ScrollItem::drop(HXSprite* icon, HXTouchEvent* event) {
@@ -244,10 +254,9 @@ void ScrollItem::drop(HXSprite* icon, HXTouchEvent* event) {
         doEventFailedScrollItem(this, event, list());
         icon->setEnabled(false);
         icon->stopAllActions();
-        icon->runAction(sequence(moveTo(0.2f, icon->getSavedPosition()), call([icon] {
-                                     if (HXSprite* copy = copyOf(icon)) copy->removeFromParent();
-                                     icon->removeFromParent();
-                                 })));
+        icon->runAction(sequence(moveTo(flyBackSeconds, icon->getSavedPosition()), removeSelf()));
+        // The copy sees to its own end, for the list may be gone before it.
+        copyOf(icon)->runActionDelayRemoveSelf(flyBackSeconds);
     }
     doEventStarScrollFingerTimer();
 }

@@ -23,7 +23,7 @@ public:
 
     const std::string& getItemKey() const { return row_.key; }
     const ScrollItemTemplate& getRow() const { return row_; }
-    const std::string& getItemFilePath() const { return row_.itemFile; }
+    virtual const std::string& getItemFilePath() const { return row_.itemFile; }
     HXSprite* getItemIconSprite() const { return icon_; }
     // The icon that the present touch began on, and the copy that follows it once it is out. After a drop
     // that hit, the copy is the scene's; it goes on following the icon until it is told otherwise.
@@ -64,12 +64,21 @@ public:
     void onEnter() override;
     void onExit() override;
 
-private:
+protected:
+    static constexpr float bounceStep = 0.15f;
+
     bool initCell(ScrollLayer* menu, const std::string& prefix, int index, ScrollDragDir direction,
                   bool clickable);
+    // The nearest list above the cell.
     HXScrollLayer* list() const;
     void listenTo(HXSprite* icon);
-    void onSelectScrollItemNotification(Object* payload);
+    virtual bool hasSmallFrame() const { return !menu_; }
+    // Gives a dragged copy a parent outside the list, which would clip it. False when there is none.
+    virtual bool addToStage(HXSprite* copy);
+    virtual void onTap(HXTouchEvent* event);
+    virtual void onSelectScrollItemNotification(Object* payload);
+
+private:
     bool _onScrollItemTouchAble(HXSprite* icon, HXTouchEvent* event);
     bool _onScrollItemWillMoveTo(HXSprite* icon, HXTouchEvent* event);
     void _onScrollItemTouchEnded(HXSprite* icon, HXTouchEvent* event);

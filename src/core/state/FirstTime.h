@@ -4,6 +4,13 @@
 namespace kovra {
 
 enum class FirstTime {
+    DressUpPanel,
+    AccessoryList,
+    CappaList,
+    CrownList,
+    DressList,
+    GloveList,
+    HairList,
     FaceDesignMenu,
     FaceFlowerMenu,
     FaceVisionMenu,
