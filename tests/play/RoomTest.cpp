@@ -54,7 +54,8 @@ struct Room : PlayTest {
             if (!slot.attachment || !(slot.setByCode || slot.data->name.starts_with("hair"))) continue;
             const AtlasRegion& region = slot.attachment->region;
             if (!region.page->path.ends_with("none.png"))
-                pictures[slot.data->name] = fmt::format("{} {} {}", region.page->path, region.origin.x, region.origin.y);
+                pictures[slot.data->name] =
+                    fmt::format("{} {} {}", region.page->path, region.origin.x, region.origin.y);
         }
         return pictures;
     }

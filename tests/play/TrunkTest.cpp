@@ -1,8 +1,8 @@
 #include "core/scene/PBase.h"
 #include "games/homes1to3/trunk/P003_MakeupDialog.h"
-#include "services/dialog/KRModalDialog.h"
 #include "play/PlayTest.h"
 #include "play/walks/TrunkWalk.h"
+#include "services/dialog/KRModalDialog.h"
 
 namespace kovra {
 namespace {
@@ -24,7 +24,10 @@ struct Trunk : PlayTest {
         player.wait(0.5f);
     }
 
-    int warnings() const { return static_cast<int>(std::ranges::count(player.find("things")->children(), defaultParticleTag, &Node::tag)); }
+    int warnings() const {
+        return static_cast<int>(
+            std::ranges::count(player.find("things")->children(), defaultParticleTag, &Node::tag));
+    }
 };
 
 TEST_F(Trunk, ThreeStarsFlyIntoTheCounterInTheRoom) {
@@ -36,9 +39,7 @@ TEST_F(Trunk, ThreeStarsFlyIntoTheCounterInTheRoom) {
 }
 
 TEST_F(Trunk, WrongDropsInTheRoomAndInTheBoxAddUp) {
-    const struct {
-        int inTheRoom, inTheBox, stars;
-    } games[] = {{3, 0, 3}, {2, 1, 3}, {3, 1, 2}, {0, 4, 2}};
+    const struct { int inTheRoom, inTheBox, stars; } games[] = {{3, 0, 3}, {2, 1, 3}, {3, 1, 2}, {0, 4, 2}};
     for (const auto& game : games) {
         player.open(GameNumber::Trunk);
         for (int drop = 0; drop < game.inTheRoom; ++drop) dropAWrongThing();

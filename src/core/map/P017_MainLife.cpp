@@ -1,8 +1,8 @@
 // What moves on the world map by itself: waves, thought bubbles, the light, penguins and dolphins.
 #include "core/map/BubbleLayer.h"
-#include "core/scene/Shuffle.h"
 #include "core/map/P017_Main.h"
 #include "core/map/ZoomLayer.h"
+#include "core/scene/Shuffle.h"
 #include "engine/scene/GridNode.h"
 #include "framework/skeleton/HXSkeletonAnimation.h"
 

@@ -24,7 +24,8 @@ constexpr int dialogZ = 1000;
 
 } // namespace
 
-MakeUpItem* MakeUpItem::creat(const std::string& prefix, int number, ScrollDragDir direction, bool clickable) {
+MakeUpItem* MakeUpItem::creat(const std::string& prefix, int number, ScrollDragDir direction,
+                              bool clickable) {
     auto* item = make<MakeUpItem>();
     if (!item->initCell(nullptr, prefix, number - 1, direction, clickable)) return nullptr;
     item->setItemIndex(number);

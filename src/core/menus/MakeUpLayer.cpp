@@ -210,7 +210,8 @@ std::pair<Rect, Vec2> MakeUpLayer::getModelRectAndMiddlePoint(MakeItemType type)
 
 bool MakeUpLayer::doEventScrollItemMovingCollision(const MakeUpItem& item) const {
     const HXSprite* copy = item.getDraggedCopy();
-    return model_ && copy && copy->worldBox().intersects(getModelRectAndMiddlePoint(item.getItemType()).first);
+    return model_ && copy &&
+           copy->worldBox().intersects(getModelRectAndMiddlePoint(item.getItemType()).first);
 }
 
 void MakeUpLayer::doEventScrollItemCollisionEnded(const MakeUpItem& item) {

@@ -97,7 +97,9 @@ void lookAt(Player& player, const std::string& thing) {
 }
 
 MakeUpLayer* dressUpPanel(Player& player) {
-    const auto rests = [](const HXScrollLayer* list) { return list->isEnabled() && list->actionCount() == 0; };
+    const auto rests = [](const HXScrollLayer* list) {
+        return list->isEnabled() && list->actionCount() == 0;
+    };
     player.await("the dress-up panel", [&] {
         const auto* panel = player.top<MakeUpLayer>();
         return panel && panel->getLayerStatus() == MakeUpLayer::Status::Shown &&

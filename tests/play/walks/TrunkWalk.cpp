@@ -56,7 +56,8 @@ void packUntilTheBoxOpens(Player& player) {
 
 std::vector<Node*> looseMakeUp(Player& player) {
     std::vector<Node*> loose = player.nodes();
-    std::erase_if(loose, [](Node* node) { return !node->userObject() || !Player::nameOf(node).starts_with("plan"); });
+    std::erase_if(
+        loose, [](Node* node) { return !node->userObject() || !Player::nameOf(node).starts_with("plan"); });
     return loose;
 }
 

@@ -1,6 +1,6 @@
 // The heroine's room, the hub of the first home: a panorama that the player drags sideways. Here she is
-// dressed, and from here the chest leads to the jigsaws and the trunk to the packing game. There is nothing to
-// win; the stars of those games fly into the counter on the way back.
+// dressed, and from here the chest leads to the jigsaws and the trunk to the packing game. There is nothing
+// to win; the stars of those games fly into the counter on the way back.
 #pragma once
 
 #include "core/menus/MakeUpLayer.h"

@@ -75,7 +75,8 @@ void P001::onClickTrunk() {
 }
 
 void P001::callToTrunk() {
-    if (trunk_->isEnabled() && trunk_->getPlayingAnimationName() != trunkCall) trunk_->playAnimation(trunkCall);
+    if (trunk_->isEnabled() && trunk_->getPlayingAnimationName() != trunkCall)
+        trunk_->playAnimation(trunkCall);
 }
 
 void P001::onClickMirrorSkeleton() {

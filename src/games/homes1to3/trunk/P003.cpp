@@ -96,7 +96,8 @@ void P003::setBubbleItem(const HXLayer* thing, bool sparkle) {
         Common::sound.play("P003:0009");
     }
     if (sparkle)
-        playParticle("particles/tapbutton.plist", bubble_->parent(), bubble_->position() + Vec2(0, 40), effectZ);
+        playParticle("particles/tapbutton.plist", bubble_->parent(), bubble_->position() + Vec2(0, 40),
+                     effectZ);
 }
 
 void P003::onItemTouchAble(HXLayer* thing) {
@@ -185,7 +186,8 @@ void P003::finish() {
     bubble_->runActionDelayRemoveSelf(1);
     playParticle("particles/complete.plist", sceneJson_, layoutCentre, effectZ);
     Common::sound.play("Common:0054");
-    runAction(after(1, [this] { delayShowThreeStarAni(getProgressStarNum(), true, GameNumber::Room, 0.5f); }));
+    runAction(
+        after(1, [this] { delayShowThreeStarAni(getProgressStarNum(), true, GameNumber::Room, 0.5f); }));
 }
 
 void P003::giveHint() {

@@ -99,7 +99,8 @@ void P003_MakeupDialog::putIn(HXLayer* item) {
 
 void P003_MakeupDialog::giveHint() {
     const auto next = std::ranges::find_if(items_, [](const HXLayer* item) { return item->isVisible(); });
-    if (next != items_.end()) moveFingerTips(pictureOf(*next)->worldPosition(), placeOf(*next)->worldPosition());
+    if (next != items_.end())
+        moveFingerTips(pictureOf(*next)->worldPosition(), placeOf(*next)->worldPosition());
 }
 
 } // namespace kovra
