@@ -29,6 +29,18 @@ void pulseOnce(Node* node) {
     PBase::playNodeScaleAni(node, 1, 1.5f);
 }
 
+void sendBack(HXBase* thing, std::function<void()> then) {
+    thing->setEnabled(false, true);
+    thing->restoreSavedPosition(0.3f, false, true, true, 0, std::move(then));
+}
+
+void playTimeline(HXLayerJson* layout, const std::string& name, const std::string& soundId,
+                  std::function<void()> atEnd) {
+    if (!soundId.empty()) Common::sound.play(soundId);
+    HXActionTimeline* play = layout->playAnimationOnly(name);
+    if (play && atEnd) play->setLastFrameListener(std::move(atEnd));
+}
+
 ScrollLayer* addSideMenu(Node* layout, const std::string& prefix, int count, bool rollIn, float drop) {
     ScrollLayer* menu = ScrollLayer::create(prefix, ScrollDragDir::Left, count, true, rollIn);
     if (!menu) return nullptr;

@@ -19,6 +19,12 @@ void sparkleAt(const Node* node, const std::string& name, int tag = Node::noTag)
 // Three pulses with their sound.
 void pulseOnce(Node* node);
 
+// After a missed drop: the thing glides to its saved position, and cannot be touched until it is there.
+void sendBack(HXBase* thing, std::function<void()> then = {});
+// Plays the range on just the nodes that it moves, with the sound if there is one.
+void playTimeline(HXLayerJson* layout, const std::string& name, const std::string& soundId,
+                  std::function<void()> atEnd = {});
+
 // A clickable menu that waits in the layout beyond the right edge, `drop` below the middle of the window.
 // Null when its pictures are missing.
 ScrollLayer* addSideMenu(Node* layout, const std::string& prefix, int count, bool rollIn, float drop = 0);

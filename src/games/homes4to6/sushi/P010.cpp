@@ -98,8 +98,7 @@ void P010::onEnterTransitionFinished() {
 }
 
 void P010::playTimeline(const std::string& name, std::function<void()> atEnd) {
-    if (HXActionTimeline* play = sceneJson_->playAnimationOnly(name))
-        play->setLastFrameListener(std::move(atEnd));
+    kovra::playTimeline(sceneJson_, name, {}, std::move(atEnd));
 }
 
 // A tap on the teapot makes its cups dance.
