@@ -194,7 +194,7 @@ TEST_F(WorldMap, NothingLeadsAwayBeforeTheStarsAndTheGiftAreGiven) {
     EXPECT_EQ(player.top<Boat>()->position(), mooring(3));
     EXPECT_FALSE(player.isChangingScene());
 
-    player.sailTo(1);
+    player.sailTo(5);
     EXPECT_TRUE(GameManager::isClothGiven(3));
     arriveWithStars(3, 1);
     player.await(
@@ -211,6 +211,13 @@ TEST_F(WorldMap, WithoutStarsThereIsNoGiftAndEveryThirdArrivalAsksForAnInterstit
     }
     EXPECT_FALSE(GameManager::isClothGiven(2));
     EXPECT_FALSE(player.find("album"));
+}
+
+TEST_F(WorldMap, TheAlbumLeadsToThePhotoWallOnceThereIsAPhoto) {
+    ASSERT_TRUE(player.shot(GameManager::getAtlasSavePath() + "photo.png"));
+    GameManager::recordSavedPhoto("photo.png");
+    player.open(GameNumber::WorldMap);
+    player.openAlbum();
 }
 
 TEST_F(WorldMap, BubblesTakeTurnsAndOnlyAShownOneSails) {

@@ -11,7 +11,7 @@ namespace {
 // Where the map is in the player's hands: its stars have landed, and she has unwrapped and taken its gift.
 void settleOnMap(Player& player) {
     player.arriveAt(GameNumber::WorldMap);
-    const auto isFree = [&] { return player.scene()->isEnabled(); };
+    const auto isFree = [&] { return player.scene()->isEnabled() && !player.top<ClothDialog>(); };
     player.await("the map or a gift", [&] { return isFree() || player.top<ClothDialog>(); });
     if (isFree()) return;
     player.tap("popgift02");
