@@ -180,7 +180,6 @@ TEST_F(Coffee, OneTreatIsEnoughForTwoStarsAndAMissedDropIsNone) {
     EXPECT_FALSE(shows("nextButton"));
     player.tapItem(7);
     EXPECT_TRUE(shows("deco008"));
-    player.wait(1);
     player.tapNext();
     ASSERT_TRUE(player.reaches(GameNumber::TeaParty));
     EXPECT_EQ(player.stars(), 2);

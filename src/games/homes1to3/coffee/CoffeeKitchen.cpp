@@ -29,6 +29,10 @@ void praise(Node* node, Vec2 at = {}) {
     playMagic(node, at);
 }
 
+Action* jump() {
+    return jumpBy(0.5f, {}, 60, 2);
+}
+
 void fadeInLater(Node* node, float wait, float seconds) {
     node->setVisible(true);
     node->setOpacity(0);

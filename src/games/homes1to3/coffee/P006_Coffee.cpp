@@ -218,10 +218,6 @@ void P006_Coffee::onNotifyOverToolRestored(Node* node) {
     }
 }
 
-Action* P006_Coffee::jump() {
-    return jumpBy(0.5f, {}, 60, 2);
-}
-
 void P006_Coffee::setClickJum(HXSprite* sprite) {
     sprite->noClickMoveEffect();
     sprite->setOnClick([sprite] { sprite->runAction(propHop()); });
@@ -233,9 +229,7 @@ void P006_Coffee::setClickJum(HXLayer* layer) {
     if (layer->tag() == WholeCup) return layer->setOnClick([] {});
     layer->setOnClick([this, layer] {
         stopHint(layer->tag());
-        if (layer->actionWithTag(PulseTag)) return;
-        layer->setEnabled(false, true);
-        layer->runAction(sequence(jump(), call([layer] { layer->setEnabled(true, true); })), JumpTag);
+        if (!layer->actionWithTag(PulseTag)) layer->runAction(propHop(), JumpTag);
     });
     layer->setOnTouchEnded([this, layer] { startHint(layer->tag()); });
 }
