@@ -1,0 +1,47 @@
+// Plays the whole voyage three times in one process, drawing as it goes, and prints the peak memory of each.
+// Fails at 300 MB, or when the third peaks more than 5 % above the first.
+#include "drive/Player.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "play/walks/Voyage.h"
+
+#include <fmt/core.h>
+#include <fstream>
+
+namespace {
+
+// Since the last call.
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != "VmHWM:") {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    std::ofstream("/proc/self/clear_refs") << 5;
+    return kilobytes / 1024;
+}
+
+} // namespace
+
+int main() {
+    using namespace kovra;
+    constexpr int drawEvery = 20;
+    Player player;
+    player.onTick = [ticks = 0](double) mutable {
+        if (++ticks % drawEvery != 0) return;
+        Renderer::instance().setScreenEnabled(true);
+        director().drawFrame(Renderer::instance());
+        Renderer::instance().finish();
+    };
+    player.startFromTitle();
+    double peaks[3];
+    for (int voyage = 0; voyage < 3; ++voyage) {
+        playWholeVoyage(player);
+        peaks[voyage] = peakMegabytes();
+        fmt::print("voyage {}: {:.0f} MB\n", voyage + 1, peaks[voyage]);
+        std::fflush(stdout);
+    }
+    return std::max({peaks[0], peaks[1], peaks[2]}) < 300 && peaks[2] <= 1.05 * peaks[0] ? EXIT_SUCCESS
+                                                                                         : EXIT_FAILURE;
+}
