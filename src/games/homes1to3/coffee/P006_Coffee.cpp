@@ -46,7 +46,7 @@ bool P006_Coffee::initSceneJson(const std::string& file) {
     currentJson_ = sceneJson_;
     stoveJson_ = createStation("game/json/p006_002.json");
     cupJson_ = createStation("game/json/p006_003.json");
-    hitMarker_ = HXSprite::create(std::string(pictureFolder) + "hit.png");
+    hitMarker_ = HXSprite::create(fmt::format("{}hit.png", pictureFolder));
     if (!stoveJson_ || !cupJson_ || !hitMarker_) return false;
     hitMarker_->setPosition(offScreen);
     sceneJson_->addChild(hitMarker_, HitMarkerZ);
