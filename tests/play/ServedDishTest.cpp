@@ -39,6 +39,7 @@ const Recipe recipes[] = {
     {"coffee", "coffeeCup", "teaParty"},
     {"cakeDecorating", nullptr, "teaParty"},
     {"sushi", "dish", "feast"},
+    {"noodles", "dish", "feast"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, ServedDish, testing::ValuesIn(recipes),
