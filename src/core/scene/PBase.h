@@ -125,6 +125,7 @@ public:
     void showHint(Vec2 point);
     void showHint(const std::vector<Vec2>& points);
     void hideHint();
+    void hideHintsUnder(const Node* tool);
     // A finger that shows a drag between two points of the world; `times` 0 repeats it for ever.
     void moveFingerTips(Vec2 from, Vec2 to, int z = 1000, int times = 2, float pause = 1);
     void moveFingerTipsWithRotation(Vec2 from, Vec2 to, int z, int times, float pause, float rotation);

@@ -12,6 +12,11 @@ enum Z { CircleZ = 99, BezierGuideZ = 1000, MoveGuideZ = 10001 };
 constexpr float fingerSpeed = 300;
 constexpr char moveGuideTimer[] = "moveGuide";
 
+void fadeAway(Node* circle) {
+    circle->stopAllActions();
+    circle->runAction(sequence(fadeOut(0.3f), removeSelf()));
+}
+
 } // namespace
 
 void PBase::showHint(Vec2 point) {
@@ -29,11 +34,16 @@ void PBase::showHint(const std::vector<Vec2>& points) {
 }
 
 void PBase::hideHint() {
-    for (Node* circle : hintSprites_) {
-        circle->stopAllActions();
-        circle->runAction(sequence(fadeOut(0.3f), removeSelf()));
-    }
+    for (Node* circle : hintSprites_) fadeAway(circle);
     hintSprites_.clear();
+}
+
+void PBase::hideHintsUnder(const Node* tool) {
+    std::erase_if(hintSprites_, [tool](Node* circle) {
+        const bool covered = isOneCollideWithOne(circle, tool);
+        if (covered) fadeAway(circle);
+        return covered;
+    });
 }
 
 // The scene's one finger, made under that parent if there is none yet.
