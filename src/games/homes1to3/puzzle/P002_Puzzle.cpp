@@ -114,7 +114,9 @@ void P002_Puzzle::recoveryNode(Node* piece) {
 bool P002_Puzzle::onToolItemWillMoveTo(Node* tool, HXTouchEvent* event) {
     if (tool->tag() != Loose) return false;
     auto* piece = static_cast<HXSprite*>(tool);
-    if (isOneCollideWithAnotherOne(placeOf(piece), piece, snapReach)) snap(piece, event->touch);
+    // Where this step takes the piece counts, or a quick drag could end on the place and still miss.
+    const Vec2 heading = piece->parent()->toWorld(event->touchPoint);
+    if (isOneCollideWithOne(placeOf(piece)->worldPosition(), heading, snapReach)) snap(piece, event->touch);
     return true;
 }
 
