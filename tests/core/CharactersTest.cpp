@@ -99,7 +99,7 @@ TEST_F(Characters, ASeatedCharacterStopsInTheMiddleOfItsWait) {
     EXPECT_FALSE(player.waitUntil([&] { return !playing(guest, 100).empty(); }, 7));
 }
 
-struct Salon : PBase {
+struct TalkingScene : PBase {
     GameNumber getGameNumber() const override { return GameNumber::HairSalon; }
     bool init() override {
         return PBase::init() && initSceneJson("game/json/nodress.json") && initPlayNpcAni();
@@ -110,7 +110,7 @@ struct Salon : PBase {
 
 TEST_F(Characters, TheDialogueRotatesAndEndsOnceWhetherHeardOrSkipped) {
     for (const int row : {1, 2, 3, 1}) {
-        director().replaceScene(sceneOf<Salon>());
+        director().replaceScene(sceneOf<TalkingScene>());
         player.tick();
         EXPECT_EQ(store().getInt("P008lastnpcIndex"), row);
         const auto lines = ConfigDataTemplate<AnimeTemplate>::copyOf(fmt::format("P008:{}", row));
@@ -127,7 +127,7 @@ TEST_F(Characters, TheDialogueRotatesAndEndsOnceWhetherHeardOrSkipped) {
             });
             EXPECT_THAT(read, testing::IsSupersetOf({lines.guestText, lines.princessText}));
         }
-        EXPECT_EQ(static_cast<Salon*>(player.scene())->endings, 1);
+        EXPECT_EQ(static_cast<TalkingScene*>(player.scene())->endings, 1);
         EXPECT_TRUE(player.scene()->isEnabled());
         player.audio().clearHistory();
     }

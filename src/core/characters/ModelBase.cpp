@@ -43,24 +43,29 @@ bool ModelBase::init() {
     setIgnoresAnchorForPosition(false);
 
     const auto* row = ConfigDataTemplate<ModelTemplate>::find(fmt::format("model{}", modelNo_));
-    if (row) skeleton_ = HXSkeletonAnimation::createWithFile(row->jsonFile, row->atlasFile);
-    if (!skeleton_) {
+    auto* skeleton = row ? HXSkeletonAnimation::createWithFile(row->jsonFile, row->atlasFile) : nullptr;
+    if (!skeleton) {
         logError("ModelBase: model {} cannot be loaded", modelNo_);
         return false;
     }
     modelType_ = row->modelType;
     isAnimal_ = row->isAnimal;
+    useSkeleton(skeleton, row->skinName);
+    return true;
+}
 
+void ModelBase::useSkeleton(HXSkeletonAnimation* skeleton, const std::string& skin) {
+    if (skeleton_) skeleton_->removeFromParent();
+    skeleton_ = skeleton;
     skeleton_->setPosition(skeletonPosition);
     skeleton_->setCompleteListener(
         [this](int track, int loopCount) { onCompletedListener(track, loopCount); });
     skeleton_->setToSetupPose();
-    skeleton_->setSkin(row->skinName);
+    skeleton_->setSkin(skin);
     skeleton_->setTouchSwallowsTouches(false);
     skeleton_->noClickMoveEffect()->setOnClick(
         [this](Node* node, HXTouchEvent* event) { onClickSkeleton(node, event); });
     addChild(skeleton_, skeletonZ);
-    return true;
 }
 
 void ModelBase::onEnter() {

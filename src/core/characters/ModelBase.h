@@ -100,6 +100,9 @@ protected:
     virtual void onCompletedListener(int /*track*/, int /*loopCount*/) {}
     virtual void onClickSkeleton(Node*, HXTouchEvent*) {}
 
+    // Puts a skeleton in place of the one that the model has, if any, and wires it to the two hooks.
+    void useSkeleton(HXSkeletonAnimation* skeleton, const std::string& skin);
+
     // What the human models share.
     void startIdling();
     void returnToIdle(int track, int loopCount);

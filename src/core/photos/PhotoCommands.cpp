@@ -1,6 +1,6 @@
 #include "core/photos/PhotoCommands.h"
 
-#include "core/characters/PrincessModel.h"
+#include "core/characters/PrincessHairModel.h"
 #include "core/photos/PhotoStage.h"
 #include "core/scene/PBase.h"
 
@@ -30,6 +30,39 @@ void GameMakeFaceCommand::execute(PBase* scene) {
         arrange(*stage, false);
     }
     commandCompletedCallBack();
+}
+
+void GameMakeHairToPhotoCommand::execute(PBase* scene) {
+    GameCommand::execute(scene);
+    if (auto* stage = dynamic_cast<PhotoStage*>(scene)) {
+        replaceHeroine(*stage, *scene->getSceneJson());
+        arrange(*stage, true);
+    }
+    commandCompletedCallBack();
+}
+
+void GameMakeHairToPhotoCommand::replaceHeroine(PhotoStage& stage, const Node& layout) const {
+    PrincessModel* usual = stage.getPrincessModel();
+    PrincessHairModel* styled = PrincessHairModel::create();
+    if (!styled) return;
+    styled->showHaiSkeletonVisible(skinIndex_, lightsIndex_, tinIndex_);
+    styled->setScale(0.52f);
+    styled->setPosition(usual->position() + Vec2(0, 235));
+    styled->setplayIdle(false);
+    styled->noClickMoveEffect();
+    styled->setPlayNameWithChannel1(styled->idleName());
+    styled->setCustomizeTouchRect({styled->contentSize().width / 2 - 220, 10, 430, 950});
+    styled->setMoveAbleRect(
+        {layout.toNode({120, 208}), {windowSize().width - 230, windowSize().height - 230}});
+    usual->parent()->addChild(styled, usual->z() + 1);
+    styled->setPrincessModelClickEvent();
+    styled->initMoveEventWithPhoto();
+    stage.setPrincessModel(styled);
+    usual->removeFromParent();
+
+    styled->playStandbyAnimation(styled->reactionNames(),
+                                 {"Common:0037_princess", "Common:0034_princess", "Common:0029_princess"}, 6);
+    styled->setplaySound(true);
 }
 
 } // namespace kovra

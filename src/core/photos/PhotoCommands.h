@@ -60,4 +60,25 @@ private:
     int petModelNo_ = -1;
 };
 
+// From the salon: the heroine with her new hair takes the place of the usual one.
+class GameMakeHairToPhotoCommand : public GameCommand, public PhotoSetting {
+public:
+    GameMakeHairToPhotoCommand() : PhotoSetting(1) {}
+
+    void execute(PBase* scene) override;
+    int getSkinIndex() const { return skinIndex_; }
+    void setSkinIndex(int style) { skinIndex_ = style; }
+    int getLightsIndex() const { return lightsIndex_; }
+    void setLightsIndex(int lights) { lightsIndex_ = lights; }
+    int getTinIndex() const { return tinIndex_; }
+    void setTinIndex(int tin) { tinIndex_ = tin; }
+
+private:
+    void replaceHeroine(PhotoStage& stage, const Node& layout) const;
+
+    int skinIndex_ = 1;
+    int lightsIndex_ = 0;
+    int tinIndex_ = -1;
+};
+
 } // namespace kovra
