@@ -170,6 +170,30 @@ TEST_F(DoctorThorns, TheHandReturnsForAThornPulledWhileItLeaves) {
     EXPECT_TRUE(isDone("nieziicon"));
 }
 
+TEST_F(DoctorThorns, AToolTakenWhileTheLastThornRidesAwayStillGoesHome) {
+    for (float held : {0.3f, 0.6f, 1.2f}) {
+        admit(player, CatsVisit);
+        HXSprite* other = part(offeredTools(player).back());
+        takeUp(player, "nieziicon");
+        for (const Node* thorn : symptoms(player, "ci.png")) {
+            pull(thorn);
+            awaitTray(player);
+            reachForTray();
+        }
+        player.up();
+        player.wait(0.55f);
+        player.down(other->worldPosition());
+        player.slide({1000, 700}, held);
+        ASSERT_GT(glm::distance(other->position(), other->getSavedPosition()), 100) << held;
+        player.up();
+        player.wait(2);
+        EXPECT_TRUE(isDone("nieziicon")) << held;
+        EXPECT_LT(glm::distance(other->position(), other->getSavedPosition()), 1) << held;
+        EXPECT_TRUE(other->isVisible()) << held;
+        treat(player, "mianicon");
+    }
+}
+
 TEST_F(DoctorThorns, OneWoundCountsOnceHoweverLongItIsRubbed) {
     treat(player, "nieziicon");
     takeUp(player, "mianicon");

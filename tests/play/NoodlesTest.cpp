@@ -71,6 +71,19 @@ TEST_F(Noodles, ATossMovesThePiecesAndIsRefusedWhileOneRuns) {
     EXPECT_TRUE(player.find("diancilu")) << "still cooking";
 }
 
+TEST_F(Noodles, AnUntouchedDishPulsesAndATouchOfTheMenuPutsThatOff) {
+    walkUntil("noodles", "plate");
+    const Node* dish = player.node("dish");
+    const auto pulses = [dish] { return dish->scaleX() > 1.25f; };
+    player.wait(3);
+    player.tapItem(1);
+    for (float quiet : {3.5f, 6.0f}) {
+        player.wait(1.2f);
+        EXPECT_FALSE(player.waitUntil(pulses, quiet));
+        EXPECT_TRUE(player.waitUntil(pulses, 1.5f));
+    }
+}
+
 TEST_F(Noodles, DecorationsReplaceLeaveAndAreCancelled) {
     walkUntil("noodles", "decorations");
     player.tapItem(1);

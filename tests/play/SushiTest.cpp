@@ -1,5 +1,6 @@
 #include "play/PlayTest.h"
 
+#include "core/menus/ScrollLayer.h"
 #include "core/scene/PBase.h"
 
 namespace kovra {
@@ -140,6 +141,17 @@ TEST_F(Sushi, AFillingMustLandOnItsOwnRow) {
     player.wait(1);
     EXPECT_EQ(countOnTable("peicai/004"), 3) << "a fourth filling was taken";
     EXPECT_EQ(player.stars(), 1);
+}
+
+TEST_F(Sushi, TheMenuAlsoLeavesWhenTheLastFillingIsDragged) {
+    walkUntil("sushi", "fillings");
+    const Node* menu = player.menu();
+    player.dragItem(3, "peicai_tips3");
+    player.wait(3);
+    const auto isFilling = [](Node* node) { return Player::pictureOf(node).ends_with("peicai/004.png"); };
+    EXPECT_EQ(std::ranges::count_if(player.nodes(), isFilling), 3) << "the dragged copy must not show";
+    EXPECT_GT(menu->worldPosition().x, player.options().width);
+    EXPECT_TRUE(player.find("up"));
 }
 
 TEST_F(Sushi, OnlyAClearSwipeRollsAndOnlyOneAtATime) {
