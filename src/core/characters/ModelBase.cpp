@@ -151,6 +151,8 @@ void ModelBase::playSoundWhenPutIntoScene() const {
 
 void ModelBase::initMoveEventWithPhoto() {
     setMoveAble(true);
+    // The press effect would let the limbs show through the clothes.
+    noClickMoveEffect();
     setOnTouchAble([this] {
         setZ(draggedZ);
         return true;
