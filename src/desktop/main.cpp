@@ -1,4 +1,5 @@
 #include "core/app/GameApplication.h"
+#include "core/state/StarCommands.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/Folders.h"
 #include "desktop/FrameLoop.h"
@@ -55,6 +56,7 @@ int play(const Window::Options& window, const std::string& assets, const std::st
 
     HXLayerJsonPreload::shutdown();
     director().reset();
+    settleQueuedResults();
     UserDefaults::instance().flush();
     AudioEngine::instance().setBackend(nullptr);
     Window::instance().close();

@@ -1,6 +1,8 @@
-// What may happen to the data folder. The game must say so in its log and play on.
+// What may happen to the data folder, which the game must log and play on, and endings at awkward moments.
 #include "core/photos/Print.h"
+#include "core/scene/PBase.h"
 #include "core/state/GameManager.h"
+#include "core/state/StarCommands.h"
 #include "engine/files/Files.h"
 #include "play/PlayTest.h"
 #include "support/Paths.h"
@@ -63,6 +65,30 @@ TEST_F(Mishaps, BeingKilledAtAnyStepOfSavingLosesNothingEarlier) {
         for (int slot = 1; slot <= GameManager::photoSlots; ++slot)
             EXPECT_TRUE(loadPrint(GameManager::getSavePhotosFileFromIndex(slot))) << remains;
     }
+}
+
+TEST_F(Mishaps, ClosingTheWindowAfterAResultKeepsItsStarsAndTheGift) {
+    // From the result dialog through the cover and the flight to the gift box.
+    for (float seconds = 1; seconds < 12; seconds += 1) {
+        Player player;
+        player.open(GameNumber::CoffeeOrCake);
+        player.scene()->showThreeStarAni(3, true, GameNumber::WorldMap);
+        player.wait(seconds);
+        player.restart();
+        EXPECT_EQ(UserDefaults::instance().getInt("star"), 3) << seconds;
+        EXPECT_TRUE(GameManager::isClothGiven(CoffeeHome)) << seconds;
+    }
+}
+
+TEST_F(Mishaps, WhatWasMeantForTheGroupPhotoDoesNotBlockTheMap) {
+    Player player;
+    player.open(GameNumber::CoffeeOrCake);
+    player.scene()->onClickHomeButton();
+    player.scene()->putSaveStarCommand(true);
+    player.arriveAt(GameNumber::WorldMap);
+    player.wait(2);
+    EXPECT_TRUE(player.scene()->isEnabled());
+    EXPECT_FALSE(GameManager::isClothGiven(CoffeeHome));
 }
 
 TEST_F(Mishaps, AFullFolder) {

@@ -3,6 +3,7 @@
 #include "core/app/Common.h"
 #include "core/state/FirstTime.h"
 #include "core/state/GameManager.h"
+#include "core/state/StarCommands.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -88,8 +89,9 @@ void Player::shutDown() {
     fingers_.clear();
     HXLayerJsonPreload::shutdown();
     application_.reset();
-    *GameManager::sharedGameManager() = GameManager();
     director().reset();
+    settleQueuedResults();
+    *GameManager::sharedGameManager() = GameManager();
     GameManager::removeUnusedDataAndTexture();
     std::destroy_at(&Common::sound);
     std::construct_at(&Common::sound);

@@ -24,7 +24,6 @@ public:
     void doEventNpcTalkEndCallBack();
     HXButton* getSkipButton() const;
     void setSkipButtonPostition(Vec2 pointInWorld);
-    int getGuestModelNo() const { return row_.guestModelNo; }
     // The doctor's patient; -1 in the other games.
     int getHealthModelIndex() const { return row_.healthModelIndex; }
     void setHealthModelIndex(int modelNo) { row_.healthModelIndex = modelNo; }

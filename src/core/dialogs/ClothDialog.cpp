@@ -9,8 +9,6 @@ namespace {
 
 enum ActionTag { RevealTag = 1788, UnwrapAloneTag = 1999 };
 
-// The gift of home 2 is dress 14, and so on.
-constexpr int giftDressOffset = 12;
 constexpr float tiny = 0.01f;
 constexpr float openedScale = 1.15f;
 
@@ -41,7 +39,7 @@ bool ClothDialog::init(const std::string& file, int home) {
 }
 
 void ClothDialog::initCloth(int home) {
-    const std::string key = HXUtils::stringAddInt("P001_dress_", home + giftDressOffset, 3);
+    const std::string key = HXUtils::stringAddInt("P001_dress_", home + dressesBeforeGifts, 3);
     if (const auto* row = ConfigDataTemplate<ScrollItemTemplate>::find(key))
         cloth_->loadSpriteTexture(HXUtils::replace(row->iconFile, "dress", "giftdress"));
     cloth_->setScale(tiny);

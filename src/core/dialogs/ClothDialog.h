@@ -10,6 +10,9 @@ class HXSprite;
 
 class ClothDialog : public TipDialog {
 public:
+    // The gift of home 2 is dress 14, and so on.
+    static constexpr int dressesBeforeGifts = 12;
+
     // Null when the layout or one of its parts is missing.
     static ClothDialog* create(const std::string& file, int home);
     bool init(const std::string& file, int home);

@@ -79,9 +79,19 @@ void ShowStar::pulse() {
     runAction(sequence(scaleTo(0.1f, 0.8f), scaleTo(0.1f, 1)), pulseTag);
 }
 
-void ShowStar::gotoHomePage() {
-    if (queueStars_ && stars_ > 0)
+void ShowStar::onExit() {
+    // Stars that have been shown are the child's, however the scene ends.
+    queueEarnedStars();
+    HXLayerJson2x::onExit();
+}
+
+void ShowStar::queueEarnedStars() {
+    if (std::exchange(queueStars_, false) && stars_ > 0)
         GameManager::sharedGameManager()->pushGameCommandIntoGame(make<GameStarCommand>(stars_), true);
+}
+
+void ShowStar::gotoHomePage() {
+    queueEarnedStars();
     Loading::gotoScene(targetGame_);
 }
 

@@ -17,11 +17,13 @@ public:
     void show(Node* parent, int z);
 
     void onEnter() override;
+    void onExit() override;
 
 private:
     // Goes on to the next star, and after the last one home.
     void showStar(int number);
     void pulse();
+    void queueEarnedStars();
     void gotoHomePage();
 
     ProgressStar stars_ = 0;

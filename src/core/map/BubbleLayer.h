@@ -24,8 +24,11 @@ public:
     void show();
     void hide();
     BubbleState getBubblestate() const { return bubbleState_; }
+    void setBubblestate(BubbleState state) { bubbleState_ = state; }
     int getSpriteMax() const { return spriteMax_; }
+    void setSpriteMax(int count) { spriteMax_ = count; }
     int getNowSpriteIndex() const { return nowSpriteIndex_; }
+    void setNowSpriteIndex(int index) { nowSpriteIndex_ = index; }
 
 private:
     void takePlaceOf(HXSprite* bubble);

@@ -129,6 +129,7 @@ void P017_Main::removeUnusedSceneData() {
 }
 
 void P017_Main::playCompletedMinGameAni() {
+    dropUnfinishedResults();
     GameManager* game = GameManager::sharedGameManager();
     if (!game->isExistGameCommand()) return;
     // Nothing may lead away before the stars and the gift are given; the last command unblocks the map.

@@ -1,6 +1,7 @@
 #include "core/map/ZoomLayer.h"
 
 #include "core/scene/Particles.h"
+#include "core/scene/PinchZoom.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "framework/utils/HXUtils.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr float overlap = 18;
 constexpr float rebound = 50;
-constexpr double zoomGain = 2;
 constexpr int splashZ = 1000;
 
 constexpr std::int64_t longestFlingMs = 300;
@@ -25,14 +25,6 @@ bool isFling(const HXTouchEvent& event) {
     const Vec2 gone = glm::abs(event.worldDeltaFromStart);
     return event.elapsedMs > 0 && event.elapsedMs < longestFlingMs &&
            std::max(gone.x, gone.y) > shortestFling;
-}
-
-// As an anchor.
-Vec2 cornerTowards(Vec2 offset) {
-    if (offset.x > 0 && offset.y > 0) return {1, 1};
-    if (offset.x < 0 && offset.y > 0) return {0, 1};
-    if (offset.x < 0 && offset.y < 0) return {0, 0};
-    return {1, 0};
 }
 
 } // namespace
@@ -136,8 +128,11 @@ void ZoomLayer::touchesMoved(const std::vector<Touch>& touches) {
     const Touch* other = otherFinger(touches);
     if (!other || !pinching_ || touchEndedByCode_) return;
     const double distance = glm::distance(glm::dvec2(other->location), glm::dvec2(prevTouchInWorld_));
-    if (lastPinchDistance_ != 0 && isZoomAble())
-        zoomAbout((other->location + prevTouchInWorld_) / 2.0f, distance);
+    if (lastPinchDistance_ != 0 && isZoomAble()) {
+        stopGlide();
+        zoomAboutPivot(*this, (other->location + prevTouchInWorld_) / 2.0f,
+                       [&] { return scaleNodeFromZoom(distance); });
+    }
     lastPinchDistance_ = distance;
 }
 
@@ -146,22 +141,9 @@ void ZoomLayer::touchesEnded(const std::vector<Touch>& touches) {
     HXLayerJson2x::touchesEnded(touches);
 }
 
-void ZoomLayer::zoomAbout(Vec2 pivot, double distance) {
-    stopGlide();
-    HXUtils::setNodeAnchorPoint(this, toNode(pivot) / contentSize().toVec());
-    if (scaleNodeFromZoom(distance)) return;
-    HXUtils::setNodeAnchorPoint(this, cornerTowards(pivot - windowSize_.center()));
-    scaleNodeFromZoom(distance);
-}
-
 bool ZoomLayer::scaleNodeFromZoom(double distance) {
-    const double factor = 1 + zoomGain * (distance - lastPinchDistance_) / windowSize_.width;
-    const float zoomed =
-        std::clamp(static_cast<float>(scale() * factor), getZoomMinScale(), getZoomMaxScale());
-    if (!checkLayerInView(position(), zoomed)) return false;
-    stopGlide();
-    setScale(zoomed);
-    return true;
+    return zoomIfCovering(*this, distance - lastPinchDistance_,
+                          [this](float zoomed) { return checkLayerInView(position(), zoomed); });
 }
 
 } // namespace kovra

@@ -33,7 +33,6 @@ public:
 
 private:
     const Touch* otherFinger(const std::vector<Touch>& touches) const;
-    void zoomAbout(Vec2 pivot, double distance);
     // A coordinate beyond a bound becomes that bound, moved inwards by `inset`.
     Vec2 withinBounds(Vec2 target, float inset) const;
     void glideTo(Vec2 target);

@@ -2,7 +2,8 @@
 
 #include "core/app/Common.h"
 #include "core/app/Loading.h"
-#include "core/dialogs/TipDialog.h"
+#include "core/dialogs/ClothDialog.h"
+#include "core/scene/PBase.h"
 #include "core/scene/Particles.h"
 #include "core/state/GameManager.h"
 #include "engine/actions/Actions.h"
@@ -16,11 +17,8 @@ namespace kovra {
 namespace {
 
 constexpr char placeholderPicture[] = "game/03_minigame/p001/ui/icon/dress/dummy.png";
-// The gift of home 2 is dress 14, and so on.
-constexpr int dressesBeforeGifts = 12;
 constexpr int watchTag = 5569;
 constexpr int copyZ = 500;
-constexpr int dialogZ = 1000;
 
 } // namespace
 
@@ -101,7 +99,7 @@ void MakeUpItem::setWorn(bool worn) {
 
 // NoHome for an item that is no gift.
 int MakeUpItem::giftHome() const {
-    const int home = getItemIndex() - dressesBeforeGifts;
+    const int home = getItemIndex() - ClothDialog::dressesBeforeGifts;
     return getItemKey().starts_with("P001_dress") && home >= GardenHome && home <= ForestHome ? home : NoHome;
 }
 
@@ -139,7 +137,7 @@ void MakeUpItem::onClickLockedGaveCloth(HXTouchEvent* event) {
     TipDialog* offer = TipDialog::create("game/json/nodress.json");
     if (!offer) return;
     offer->setOnOkCallBack([home = giftHome()](TipDialog*) { Loading::gotoScene(firstGameOf(home)); });
-    director().runningScene()->addChild(offer, dialogZ);
+    director().runningScene()->addChild(offer, PBase::dialogZ);
     offer->show(KRModalDialog::Animation::FadeAndScale);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/app/Common.h"
 #include "core/menus/ScrollLayer.h"
+#include "core/scene/PBase.h"
 #include "core/state/GameManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -129,13 +130,7 @@ void ScrollItem::setItemSelect(bool selected) {
 }
 
 float ScrollItem::playItemBounceEffect(Node* node, float step) {
-    if (const HXBase* base = convertToHXBase(node)) {
-        const float rest = base->getSavedScale();
-        node->runAction(sequence(scaleTo(step, rest * 1.2f), scaleTo(step, rest * 0.8f),
-                                 scaleTo(step, rest * 1.1f), scaleTo(step, rest * 0.9f),
-                                 scaleTo(step * 0.667f, rest)));
-    }
-    return step * 4.667f;
+    return PBase::playItemBounceEffect(node, step);
 }
 
 void ScrollItem::addParticleIntoItem(int count) {

@@ -2,7 +2,6 @@
 
 #include "core/app/Store.h"
 #include "core/dialogs/InfoDialog.h"
-#include "core/state/GameManager.h"
 #include "core/state/StarCommands.h"
 #include "core/title/Welcome.h"
 #include "engine/scene/Notifications.h"
@@ -40,13 +39,6 @@ void beckon(HXButton* button) {
     sparkle(button, "particles/hint.plist");
     button->setNormalAniType(HXButton::NormalAniType::Wobble);
     button->runAction(forever(sequence(delay(10), swell(0.3f, button->getSavedScale(), {1.4f, 1.2f}))));
-}
-
-// What was queued for the group photo is of no use on the map. Stars that a result has already awarded are.
-void dropUnfinishedResults() {
-    GameManager* manager = GameManager::sharedGameManager();
-    const GameCommand* first = manager->getFirstGameCommand();
-    if (first && typeid(*first) != typeid(GameStarCommand)) manager->cleanAllGameCommandFromVector();
 }
 
 bool cameraIsReady() {

@@ -12,6 +12,10 @@ namespace {
 constexpr const char* praise[ProgressBar::maxStars] = {"Common:0047_princess", "Common:0048_princess",
                                                        "Common:0049_princess"};
 
+std::string starName(int number) {
+    return "star" + std::to_string(number);
+}
+
 } // namespace
 
 ProgressBar* ProgressBar::create(const std::string& file) {
@@ -32,18 +36,17 @@ void ProgressBar::setProgressStarNum(ProgressStar stars, bool withSound) {
         Common::sound.play(praise[stars - 1]);
     }
     Common::sound.play("Common:0039");
-    if (const Node* star = litStar(stars))
+    if (const Node* star = getSubSprite(starName(stars)))
         playParticle("particles/starRank001.plist", star->parent(), star->position(), 1000);
 }
 
 void ProgressBar::resetProgressStar() {
-    for (int number = 1; number <= maxStars; ++number) {
-        if (Node* star = litStar(number)) star->setVisible(number <= starNum_);
-    }
+    for (int number = 1; number <= maxStars; ++number)
+        loadStarSpriteTexture(starName(number), number <= starNum_);
 }
 
-Node* ProgressBar::litStar(int number) const {
-    return getSubSprite("star" + std::to_string(number));
+void ProgressBar::loadStarSpriteTexture(const std::string& name, bool shown) {
+    if (Node* star = getSubSprite(name)) star->setVisible(shown);
 }
 
 } // namespace kovra

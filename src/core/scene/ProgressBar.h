@@ -16,11 +16,11 @@ public:
     ProgressStar getStarNum() const { return starNum_; }
     // Only the newest star sparkles, however many are added.
     void setProgressStarNum(ProgressStar stars, bool withSound);
+    // Shows as many stars as have been earned.
+    void resetProgressStar();
+    void loadStarSpriteTexture(const std::string& name, bool shown);
 
 private:
-    void resetProgressStar();
-    Node* litStar(int number) const;
-
     ProgressStar starNum_ = 0;
 };
 

@@ -13,8 +13,26 @@ namespace {
 constexpr int flightZ = 5000;
 constexpr float beat = 0.3f;
 
-// The stars on their way to the counter. It owes each of them until it has arrived, and pays what is left
-// when it leaves the scene.
+// NoHome when the current home has no gift left to give.
+int homeOwingGift() {
+    const int home = GameManager::getCurrentHome(NoHome);
+    return home > PalaceHome && !GameManager::isClothGiven(home) ? home : NoHome;
+}
+
+void giveUnseen(int stars) {
+    Star::addStar(stars);
+    if (const int home = homeOwingGift()) GameManager::setClothGiven(home);
+}
+
+// Null unless the queue begins with stars for the counter; the subclasses only carry a scene's progress.
+const GameStarCommand* queuedAward() {
+    const GameCommand* first = GameManager::sharedGameManager()->getFirstGameCommand();
+    return first && typeid(*first) == typeid(GameStarCommand) ? static_cast<const GameStarCommand*>(first)
+                                                              : nullptr;
+}
+
+// The stars on their way to the counter. If its scene ends first, those still in the air and the gift
+// that would have followed are given all the same.
 class StarFlight : public Node {
 public:
     StarFlight(Star* counter, int stars) : counter_(counter), owed_(stars) {}
@@ -35,7 +53,7 @@ public:
     }
 
     void onExit() override {
-        if (owed_ > 0) Star::addStar(std::exchange(owed_, 0));
+        if (!std::exchange(over_, true)) giveUnseen(owed_);
         Node::onExit();
     }
 
@@ -48,12 +66,14 @@ private:
     }
 
     void finish(const std::function<void()>& then) {
+        over_ = true;
         removeFromParent();
         then();
     }
 
     Weak<Star> counter_;
     int owed_;
+    bool over_ = false;
 };
 
 // In the world: at the castle of the current home if the scene shows it.
@@ -85,9 +105,8 @@ void GameSaveStarCommand::execute(PBase* scene) {
 
 void GameGaveClothsCommand::execute(PBase* scene) {
     GameCommand::execute(scene);
-    const int home = GameManager::getCurrentHome(NoHome);
-    const bool due = home > PalaceHome && !GameManager::isClothGiven(home);
-    ClothDialog* dialog = due ? ClothDialog::create("game/json/giftbox.json", home) : nullptr;
+    const int home = homeOwingGift();
+    ClothDialog* dialog = home != NoHome ? ClothDialog::create("game/json/giftbox.json", home) : nullptr;
     if (!dialog) return commandCompletedCallBack();
     GameManager::setClothGiven(home);
     Common::sound.play("Common:popup");
@@ -100,6 +119,15 @@ void GameGaveClothsCommand::execute(PBase* scene) {
 void GameMakePrincessCommand::execute(PBase* scene) {
     GameCommand::execute(scene);
     commandCompletedCallBack();
+}
+
+void dropUnfinishedResults() {
+    if (!queuedAward()) GameManager::sharedGameManager()->cleanAllGameCommandFromVector();
+}
+
+void settleQueuedResults() {
+    if (const GameStarCommand* award = queuedAward()) giveUnseen(award->getStarNum());
+    GameManager::sharedGameManager()->cleanAllGameCommandFromVector();
 }
 
 } // namespace kovra

@@ -38,4 +38,11 @@ public:
     void execute(PBase* scene) override;
 };
 
+// Empties the queue unless it begins with stars that a result has awarded. What was meant for the group photo
+// is of no use elsewhere, and some of it would leave the scene blocked.
+void dropUnfinishedResults();
+// For the end of the game, after the last scene has gone: stores the awarded stars that are still queued, and
+// the gift that would have followed them.
+void settleQueuedResults();
+
 } // namespace kovra

@@ -116,10 +116,8 @@ void Welcome::initHeroine() {
     heroine_->setScale(0.9f);
     place->parent()->addChild(heroine_, place->z());
 
-    HXSkeletonAnimation* skeleton = heroine_->getSkeleton();
-    skeleton->setTouchSwallowsTouches(false);
-    skeleton->setCustomizeTouchRect({-135, 70, 280, 500});
-    skeleton->setOnClick([this] { onClickHeroine(); });
+    heroine_->setPrincessModelClickEvent();
+    heroine_->getSkeleton()->setOnClick([this] { onClickHeroine(); });
 
     heroine_->setStandbyAnimation({"aniCoversmile", "aniSmile", "aniHappy", "aniIdle2", "aniIdle3", "aniNod",
                                    "aniShoke", "aniLookup", "aniWave", "aniSalute", "aniLookdown2",

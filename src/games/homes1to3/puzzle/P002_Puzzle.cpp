@@ -192,7 +192,7 @@ void P002_Puzzle::checkCompletedGame() {
     completed_ = true;
     Common::sound.play("P002:0006_princess");
     Common::sound.play("P002:0008");
-    playParticle("particles/complete.plist", this, winSize_.center(), sparkleZ);
+    playCompletedGameParticle();
     // The first hint is free.
     const ProgressStar stars = 3 - std::max(hintCount_ - 1, 0);
     setProgressStarNum(stars, false);

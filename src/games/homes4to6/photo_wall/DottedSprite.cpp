@@ -17,7 +17,7 @@ constexpr int sparkleZ = 1000;
 DottedSprite* DottedSprite::create(const std::string& file, int slot) {
     auto* frame = make<DottedSprite>();
     if (!frame->initWithFile(file)) return nullptr;
-    frame->itemIndex_ = slot;
+    frame->setItemIndex(slot);
     frame->setInvisibleTouchAble(true);
     frame->setOnClick([frame] { frame->onClickDottedSprite(); });
     return frame;

@@ -16,6 +16,7 @@ public:
     static DottedSprite* create(const std::string& file, int slot);
 
     int getItemIndex() const { return itemIndex_; }
+    void setItemIndex(int slot) { itemIndex_ = slot; }
     bool getHavingPhoto() const { return havingPhotos_ != nullptr; }
     // Hangs up the stored photo. The frame must be a child of the wall's layout by then.
     void autoAddPhotosInto();
