@@ -2,7 +2,7 @@
 # One floor of the house: every source file under the folder, as one library.
 function(kovra_floor name kind folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
-    add_library(${name} ${kind} ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    add_library(${name} ${kind} ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARGN})
     kovra_precompile(${name})

@@ -59,7 +59,6 @@ TEST_P(EveryWalk, CanBeLeftAtEveryStage) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryWalk, testing::ValuesIn(Walk::all()),
                          [](const auto& test) { return test.param->name; });
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryWalk);
 
 } // namespace
 } // namespace kovra

@@ -40,6 +40,7 @@ const Recipe recipes[] = {
     {"cakeDecorating", nullptr, "teaParty"},
     {"sushi", "dish", "feast"},
     {"noodles", "dish", "feast"},
+    {"kungPao", "dish", "feast"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, ServedDish, testing::ValuesIn(recipes),

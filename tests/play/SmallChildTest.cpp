@@ -26,7 +26,6 @@ TEST_P(SmallChild, BreaksNothingAndCanStillGoHome) {
 
 INSTANTIATE_TEST_SUITE_P(, SmallChild, testing::ValuesIn(Walk::all()),
                          [](const auto& test) { return test.param->name; });
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SmallChild);
 
 } // namespace
 } // namespace kovra
