@@ -31,12 +31,12 @@ protected:
     Physics() { loader.reset(); }
 
     void load(const std::string& groups, const std::string& ratio = "32") {
-        const std::string body = entry("anchorpoint", "string", "{0.5, 8}") + entry("fixtures", "array", groups);
+        const std::string body =
+            entry("anchorpoint", "string", "{0.5, 8}") + entry("fixtures", "array", groups);
         const std::string file = folder.path() + "shapes.plist";
-        ASSERT_TRUE(Files::write(file, "<plist><dict>" +
-                                           entry("metadata", "dict", entry("ptm_ratio", "real", ratio)) +
-                                           entry("bodies", "dict", entry("pan", "dict", body)) +
-                                           "</dict></plist>"));
+        ASSERT_TRUE(Files::write(
+            file, "<plist><dict>" + entry("metadata", "dict", entry("ptm_ratio", "real", ratio)) +
+                      entry("bodies", "dict", entry("pan", "dict", body)) + "</dict></plist>"));
         loader.addShapesWithFile(file);
     }
 
@@ -61,8 +61,9 @@ protected:
 };
 
 TEST_F(Physics, ReadsShapesInMetresWithTheirGroupsSettings) {
-    load(group("POLYGON", entry("polygons", "array", triangle + triangle) + entry("friction", "real", "0.25") +
-                              entry("filter_maskBits", "integer", "6") + "<key>isSensor</key><true/>") +
+    load(group("POLYGON", entry("polygons", "array", triangle + triangle) +
+                              entry("friction", "real", "0.25") + entry("filter_maskBits", "integer", "6") +
+                              "<key>isSensor</key><true/>") +
          group("STAR", "") +
          group("CIRCLE", entry("circle", "dict",
                                entry("radius", "real", "16") + entry("position", "string", "{64, -32}"))));
@@ -97,7 +98,8 @@ TEST_F(Physics, SkipsPolygonsThatWouldAbort) {
 }
 
 TEST_F(Physics, LoadsNothingWithoutARatioOrAFile) {
-    for (const char* ratio : {"", "0", "-32"}) load(group("POLYGON", entry("polygons", "array", triangle)), ratio);
+    for (const char* ratio : {"", "0", "-32"})
+        load(group("POLYGON", entry("polygons", "array", triangle)), ratio);
     loader.addShapesWithFile("nowhere.plist");
     EXPECT_TRUE(fixtures().empty());
     EXPECT_EQ(missingSoFar().size(), 2u);

@@ -114,7 +114,8 @@ TEST_F(KungPao, StirringMovesTheFoodButNeverOutOfTheWok) {
 
     const std::vector<Vec2> stirred = piecePlaces();
     int moved = 0;
-    for (size_t index = 0; index < stirred.size(); ++index) moved += distance(start[index], stirred[index]) > 40;
+    for (size_t index = 0; index < stirred.size(); ++index)
+        moved += distance(start[index], stirred[index]) > 40;
     EXPECT_GT(moved, 20);
 }
 

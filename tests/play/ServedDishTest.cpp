@@ -36,10 +36,8 @@ TEST_P(ServedDish, IsTheOneThatWasMade) {
 }
 
 const Recipe recipes[] = {
-    {"coffee", "coffeeCup", "teaParty"},
-    {"cakeDecorating", nullptr, "teaParty"},
-    {"sushi", "dish", "feast"},
-    {"noodles", "dish", "feast"},
+    {"coffee", "coffeeCup", "teaParty"}, {"cakeDecorating", nullptr, "teaParty"},
+    {"sushi", "dish", "feast"},          {"noodles", "dish", "feast"},
     {"kungPao", "dish", "feast"},
 };
 

@@ -35,7 +35,8 @@ void jumpOneAfterTheOther(HXSprite* upper, HXSprite* lower) {
             Common::sound.play("Common:0015");
             enable(false);
             jump(tapped);
-            tapped->runAction(sequence(after(0.8f, [=] { jump(other); }), after(0.5f, [=] { enable(true); })));
+            tapped->runAction(
+                sequence(after(0.8f, [=] { jump(other); }), after(0.5f, [=] { enable(true); })));
         });
     }
 }
@@ -117,7 +118,8 @@ void P012::onMeatTouchEnded() {
     Common::sound.play("P012:0015");
     Node* copy = meatIcon_->cloneToNode(sceneJson_, meatZ)->nodeInstance();
     meatIcon_->setVisible(false);
-    copy->runAction(sequence(moveTo(0.5f, besideBoard({0, 0})), hideNode(), call([this] { beginCutting(); })));
+    copy->runAction(
+        sequence(moveTo(0.5f, besideBoard({0, 0})), hideNode(), call([this] { beginCutting(); })));
 }
 
 void P012::offerBowl() {
@@ -145,8 +147,8 @@ void P012::onMeatPiecesTouchEnded() {
         cutMeat_->setVisible(false);
         goToNextScene(sceneOf<P012B>, {}, Transition::crossFade(0.8f));
     };
-    cutMeat_->runAction(
-        sequence(moveTo(0.3f, meatInBowl_->getPositionInNode(sceneJson_)), call(celebrate), after(1, goToWok)));
+    cutMeat_->runAction(sequence(moveTo(0.3f, meatInBowl_->getPositionInNode(sceneJson_)), call(celebrate),
+                                 after(1, goToWok)));
 }
 
 } // namespace kovra

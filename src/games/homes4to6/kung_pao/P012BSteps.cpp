@@ -87,14 +87,16 @@ HXSprite* P012B::addPiece(const std::string& picture) {
 
 void P012B::offerOil() {
     moveHand(sceneJson_, "handoil", [this] {
-        offer({.item = oil_, .hint = OilHint, .pulsed = oil_, .copied = false},
-              [this] { moveOverWok(oil_, {140, 320}, [this] { pourOil(); }); });
+        offer({.item = oil_, .hint = OilHint, .pulsed = oil_, .copied = false}, [this] {
+            moveOverWok(oil_, {140, 320}, [this] { pourOil(); });
+        });
         Common::sound.play("P012:0010_princess");
     });
 }
 
 void P012B::pourOil() {
-    HXSkeletonAnimation* bottle = addPourer("game/skeleton/p012/oilfall/oilfall", sceneJson_, OilPourerZ, oil_);
+    HXSkeletonAnimation* bottle =
+        addPourer("game/skeleton/p012/oilfall/oilfall", sceneJson_, OilPourerZ, oil_);
     oil_->setVisible(false);
     Common::sound.play("P012:0003");
     moveHand(sceneJson_, "handoilout");
@@ -112,8 +114,9 @@ void P012B::pourOil() {
 
 // Both bowls stand in the bowl layer.
 void P012B::offerSpices() {
-    moveHand(sceneJson_, "bowlmixed",
-             [this] { offer({spiceBowl_, BowlHint, bowlLayer_}, [this] { addSpices(); }); });
+    moveHand(sceneJson_, "bowlmixed", [this] {
+        offer({spiceBowl_, BowlHint, bowlLayer_}, [this] { addSpices(); });
+    });
 }
 
 void P012B::addSpices() {
@@ -162,8 +165,9 @@ void P012B::addSideDish(int item) {
 void P012B::offerSauce() {
     sauceBowl_->setVisible(true);
     moveHand(sceneJson_, "bowlmixed", [this] {
-        offer({bowlLayer_, BowlHint, bowlLayer_},
-              [this] { moveOverWok(bowlLayer_, {100, 340}, [this] { pourSauce(); }); });
+        offer({bowlLayer_, BowlHint, bowlLayer_}, [this] {
+            moveOverWok(bowlLayer_, {100, 340}, [this] { pourSauce(); });
+        });
     });
 }
 
