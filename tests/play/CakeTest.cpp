@@ -223,6 +223,32 @@ TEST_F(CakeDeco, SweetsStayOnlyOnTheCreamAndTheThirdGivesAStar) {
     EXPECT_EQ(sweetsOnCake(), 1);
 }
 
+TEST_F(CakeDeco, ASweetThatHasFadedAwayCatchesNoTouches) {
+    walkUntil("cakeDecorating", "sweets");
+    const Vec2 onCream = player.pointOf("cream") + Vec2(5, 5);
+    player.dragItem(1, onCream);
+    player.drag(onCream, player.pointOf(player.reachItem(2)));
+    player.wait(0.6f);
+    player.tapItem(2);
+    player.wait(0.7f);
+    EXPECT_EQ(sweetsOnCake(), 1);
+}
+
+TEST_F(CakeDeco, APhotoBetweenTwoStepsDoesNotLeaveNextOnOffer) {
+    walkUntil("cakeDecorating", "garlands");
+    for (int garland : {1, 2}) {
+        player.tapItem(garland);
+        player.wait(1);
+    }
+    player.tapNext();
+    player.tap(player.node("photoButton")->worldPosition());
+    player.wait(3);
+    player.tap("button/snapshot/close.png");
+    player.wait(2);
+    EXPECT_TRUE(player.find("photoButton"));
+    EXPECT_FALSE(player.find("nextButton"));
+}
+
 TEST_F(CakeDeco, ASweetThatLandsAfterNextDoesNotBringItsStepBack) {
     walkUntil("cakeDecorating", "sweets");
     for (int sweet = 0; sweet < 5; ++sweet) player.tapItem(1);

@@ -135,7 +135,8 @@ void PBase::showNextButton() {
 
 void PBase::hideNextButton() {
     HXButton* next = nextButton_;
-    if (!next || !next->isVisible()) return;
+    // One that is only hidden for a photo would come back after it.
+    if (!next || !(next->isVisible() || isNextButtonOffered())) return;
     next->setEnabled(false, true);
     next->setUserTag(Withdrawn);
     next->stopAllActions();

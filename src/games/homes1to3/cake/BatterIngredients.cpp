@@ -1,4 +1,5 @@
 // First the flour; then the milk, the sugar and the egg, in any order.
+#include "core/scene/Usable.h"
 #include "games/homes1to3/cake/P007_Cake.h"
 
 namespace kovra {

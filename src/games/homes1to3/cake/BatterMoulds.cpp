@@ -1,5 +1,6 @@
 // The batter goes into a big and a small mould. The bowl and the moulds of the layout only carry touches and
 // places; skeletons that follow them do the showing.
+#include "core/scene/Usable.h"
 #include "core/state/GameManager.h"
 #include "games/homes1to3/cake/P007_Cake.h"
 #include "games/homes1to3/cake/P007_Cake_Bake.h"

@@ -1,4 +1,5 @@
 // One of two chocolates, and three rounds of the whisk that colour the batter step by step.
+#include "core/scene/Usable.h"
 #include "games/homes1to3/cake/P007_Cake.h"
 
 namespace kovra {

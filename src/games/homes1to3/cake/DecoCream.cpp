@@ -1,5 +1,6 @@
 // The knife paints white on a canvas, and the cream's picture is multiplied into that: a stroke shows the
 // cream wherever both have colour.
+#include "core/scene/Usable.h"
 #include "framework/canvas/HXCanvas.h"
 #include "games/homes1to3/cake/P007_Cake_Deco.h"
 
@@ -93,8 +94,7 @@ void P007_Cake_Deco::onClickKnifeCreamScrollItem(ScrollItem* cell) {
         HXUtils::createFileName("game/03_minigame/p007/knifeCream_", cell->getItemIndex() + 1, 3));
 
     knife_->setVisible(true);
-    knife_->setClickAble(true);
-    knife_->setMoveAble(true);
+    setUsable(knife_, true);
     knife_->setZ(RestingKnifeZ);
     playParticle("particles/magic.plist", knife_, {50, 100}, particleZ);
     Common::sound.play("Common:0067");
@@ -192,8 +192,7 @@ void P007_Cake_Deco::endCreamStep() {
 
 void P007_Cake_Deco::sendKnifeAway() {
     // Caught on its way out, it would go back to its place and stay.
-    knife_->setClickAble(false);
-    knife_->setMoveAble(false);
+    setUsable(knife_, false);
     knife_->stopAllActions();
     knife_->runAction(sequence(moveBy(0.5f, {500, 0}), removeSelf()));
 }

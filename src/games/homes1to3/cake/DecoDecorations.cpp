@@ -157,7 +157,10 @@ void P007_Cake_Deco::dealWithDecoBItem(HXSprite* piece) {
     piece->setOnWillMoveTo([] { return true; });
     piece->setOnTouchEnded([this](Node* node, HXTouchEvent* event) {
         node->setZ(decorationZ);
-        if (!isOnCream(event->touch.location, moveReach)) node->runAction(fadeOut(0.5f));
+        if (isOnCream(event->touch.location, moveReach)) return;
+        node->runAction(fadeOut(0.5f));
+        // Unseen, it would catch the touches meant for whatever lies under it.
+        event->owner->setMoveAble(false);
     });
     decoBMenu_->addNodeIntoStack(piece);
 

@@ -1,6 +1,7 @@
 #include "games/homes1to3/cake/P007_Cake.h"
 
 #include "core/scene/Props.h"
+#include "core/scene/Usable.h"
 #include "core/state/GameManager.h"
 #include "framework/layout/HXLayerJsonPreload.h"
 #include "framework/skeleton/HXSkeletonDataCache.h"
@@ -217,11 +218,6 @@ void P007_Cake::setClickJum(HXBase* prop) {
 void P007_Cake::setClickQBreath(HXBase* prop) {
     prop->noClickMoveEffect();
     prop->setOnClick([](Node* node, HXTouchEvent*) { playNodeScaleAni(node, 1, 1.5f); });
-}
-
-void P007_Cake::setUsable(HXBase* tool, bool usable) {
-    tool->setClickAble(usable);
-    tool->setMoveAble(usable);
 }
 
 void P007_Cake::takeFromFinger(HXSprite* tool, const HXTouchEvent& event) {

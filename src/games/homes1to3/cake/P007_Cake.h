@@ -59,7 +59,6 @@ private:
     HXSprite* sprite(const std::string& key) const { return sceneJson_->getSubSprite(key); }
     HXLayer* layer(const std::string& key) const { return sceneJson_->getSubLayer(key); }
     Vec2 inKitchen(const Node* node) const { return sceneJson_->toNode(node->worldPosition()); }
-    static void setUsable(HXBase* tool, bool usable);
     static void takeFromFinger(HXSprite* tool, const HXTouchEvent& event);
     void slideIn(const std::string& range, bool stopOthers = false);
     void showGuideOnce(Vec2 start, float distance, float angle);

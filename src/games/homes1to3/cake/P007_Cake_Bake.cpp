@@ -1,5 +1,6 @@
 #include "games/homes1to3/cake/P007_Cake_Bake.h"
 
+#include "core/scene/Usable.h"
 #include "core/state/GameManager.h"
 #include "games/homes1to3/cake/P007_Cake_Deco.h"
 
@@ -14,11 +15,6 @@ enum Tag { SmallTinTag = 209, BigTinTag, SwitchTag };
 constexpr int particleZ = 1000;
 constexpr char risenCake[] = "002";
 constexpr char steam[] = "004";
-
-void lock(HXBase* thing) {
-    thing->setClickAble(false);
-    thing->setMoveAble(false);
-}
 
 } // namespace
 
@@ -36,7 +32,7 @@ bool P007_Cake_Bake::initSceneJson() {
     switch_->loadSpriteTextureRemoveSuffix("_");
     switch_->setTag(SwitchTag);
     addListener(switch_);
-    lock(switch_);
+    setUsable(switch_, false);
     initTin(bigTin_, "die001_b", BigTinTag, 600);
     initTin(smallTin_, "die002_b", SmallTinTag, 800);
     return true;
@@ -120,7 +116,7 @@ void P007_Cake_Bake::onToolItemTouchEnded(Node*, HXTouchEvent*) {
 
 void P007_Cake_Bake::flickIn(Tin& tin, float flightSeconds, float scale, Action* afterwards) {
     tin.isIn = true;
-    lock(tin.layer);
+    setUsable(tin.layer, false);
     stopHandMoveGuide();
     tin.layer->runAction(moveTo(flightSeconds, tin.home - Vec2(0, 20)));
     const auto pushBack = [&tin, scale] {
@@ -146,8 +142,7 @@ void P007_Cake_Bake::setOvenOpen(bool open) {
 
 void P007_Cake_Bake::checkIsCanBegin() {
     if (!smallTin_.isIn || !bigTin_.isIn) return;
-    switch_->setClickAble(true);
-    switch_->setMoveAble(true);
+    setUsable(switch_, true);
     scaleNode(switch_);
     stopHandMoveGuide();
     setMoveGuideParameter(switch_->getPositionInNode(sceneJson_) + Vec2(100, 200), 120, -115, -150, true);
@@ -158,7 +153,7 @@ void P007_Cake_Bake::beginBakeCake() {
     switch_->loadSpriteTextureAddSuffix("_", "A");
     switch_->stopAllActions();
     switch_->setScale(1);
-    lock(switch_);
+    setUsable(switch_, false);
     glow_->setVisible(true);
     glow_->setOpacity(0);
     glow_->runAction(fadeTo(3, 200));

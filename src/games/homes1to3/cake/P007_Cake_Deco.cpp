@@ -1,5 +1,6 @@
 #include "games/homes1to3/cake/P007_Cake_Deco.h"
 
+#include "core/scene/Usable.h"
 #include "core/state/FirstTime.h"
 #include "core/state/Food.h"
 #include "core/state/GameManager.h"
@@ -81,8 +82,7 @@ void P007_Cake_Deco::beginCreamStep() {
     Common::sound.play("P007:0015_princess");
     knife_->setPositionWorld({visibleSize_.width - 250, knife_->position().y});
     knife_->setVisible(false);
-    knife_->setClickAble(false);
-    knife_->setMoveAble(false);
+    setUsable(knife_, false);
     saveToolStatus(knife_);
     creamMenu_->show(0.5f);
     phase_ = Phase::Cream;

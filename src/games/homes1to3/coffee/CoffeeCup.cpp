@@ -2,6 +2,7 @@
 #include "games/homes1to3/coffee/P006_Coffee.h"
 
 #include "core/menus/ScrollLayer.h"
+#include "core/scene/Usable.h"
 #include "core/state/FirstTime.h"
 #include "core/state/Food.h"
 

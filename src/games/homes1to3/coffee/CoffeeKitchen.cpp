@@ -1,5 +1,6 @@
 // The kitchen table: beans into the mill, three turns of the crank, then two spoonfuls of coffee, one of
 // sugar and hot water into the pot.
+#include "core/scene/Usable.h"
 #include "games/homes1to3/coffee/P006_Coffee.h"
 
 namespace kovra {

@@ -1,4 +1,5 @@
 // The stove: the fire is lit, the pot is stirred three times while the sugar melts, and the fire is put out.
+#include "core/scene/Usable.h"
 #include "games/homes1to3/coffee/P006_Coffee.h"
 
 namespace kovra {

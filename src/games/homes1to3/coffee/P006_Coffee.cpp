@@ -1,6 +1,7 @@
 #include "games/homes1to3/coffee/P006_Coffee.h"
 
 #include "core/scene/Props.h"
+#include "core/scene/Usable.h"
 #include "core/state/GameManager.h"
 #include "framework/layout/HXLayerJsonPreload.h"
 #include "framework/skeleton/HXSkeletonDataCache.h"
@@ -232,11 +233,6 @@ void P006_Coffee::setClickJum(HXLayer* layer) {
         if (!layer->actionWithTag(PulseTag)) layer->runAction(propHop(), JumpTag);
     });
     layer->setOnTouchEnded([this, layer] { startHint(layer->tag()); });
-}
-
-void P006_Coffee::setUsable(HXBase* tool, bool usable) {
-    tool->setClickAble(usable);
-    tool->setMoveAble(usable);
 }
 
 void P006_Coffee::guideHand(Vec2 start, float distance, float angle, float fingerRotation) {

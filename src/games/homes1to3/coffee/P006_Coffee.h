@@ -64,7 +64,6 @@ private:
     void onAnimationCompleteCallBack(int trackIndex, int loopCount);
     void setClickJum(HXSprite* sprite);
     void setClickJum(HXLayer* layer);
-    static void setUsable(HXBase* tool, bool usable);
     bool hasReachedTarget(Node* tool) const;
     void beginStep(int toolTag);
     void guideHand(Vec2 start, float distance, float angle, float fingerRotation = 0);
