@@ -54,11 +54,12 @@ void drawAndRecord(double update, Cost& cost) {
                          }));
 }
 
-double measureFloor() {
+// A picture that lies on whole pixels is drawn unfiltered, which is faster; a shift takes that shortcut away.
+double measureFloor(Vec2 shift) {
     Player player;
     Scene* scene = Scene::create();
     Sprite* picture = Sprite::createWithTexture(Texture::create(Image(1363, 768, {100, 50, 20, 128})));
-    picture->setPosition(windowSize().center());
+    picture->setPosition(windowSize().center() + shift);
     scene->addChild(picture);
     director().replaceScene(scene);
     player.tick();
@@ -104,9 +105,10 @@ bool measure(const Walk& walk, double floor) {
 int main(int argc, char** argv) {
     using namespace kovra;
     const std::vector<std::string> wanted(argv + 1, argv + argc);
-    const double floor = measureFloor();
-    fmt::print("floor: {:.2f} ms\n{:<18}{:<18}{:>8}{:>8}{:>8}{:>8}\n", floor, "walk", "busiest stage", "mean",
-               "floors", "99th", "own");
+    const double floor = measureFloor({0.25f, 0.25f});
+    fmt::print("floor: {:.2f} ms ({:.2f} ms unfiltered)\n", floor, measureFloor({0, 0}));
+    fmt::print("{:<18}{:<18}{:>8}{:>8}{:>8}{:>8}\n", "walk", "busiest stage", "mean", "floors", "99th",
+               "own");
     bool fits = true;
     for (const Walk* walk : Walk::all()) {
         if (wanted.empty() || std::ranges::count(wanted, walk->name)) fits &= measure(*walk, floor);

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 #include <utility>
 
 namespace kovra {
@@ -35,6 +36,13 @@ Uint32 windowFlags(const Window::Options& options) {
            (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+// Left to itself the allocator learns to keep picture-sized blocks, and holds some 90 MB of freed pixels.
+void returnPicturesToTheSystem() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 } // namespace
 
 // Never destroyed: textures in other statics ask at exit whether it is still open.
@@ -44,6 +52,7 @@ Window& Window::instance() {
 }
 
 bool Window::open(const Options& options) {
+    returnPicturesToTheSystem();
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (options.offscreen) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
