@@ -184,6 +184,19 @@ TEST_F(Canvas, ADoublePensInnerStampsLieAboveAllOuterOnesAndItsPoolsStaySmall) {
     EXPECT_EQ(HXPenDouble::create("dot.png", 255, "absent.png"), nullptr);
 }
 
+TEST_F(Canvas, ATapOfAnAutoRotatingPenIsKeptWhenTheStrokeIsLayered) {
+    const std::string wide = writePicture("wide.png", Image(10, 10, ink::red));
+    for (const bool smooth : {true, false}) {
+        canvas->clear(0, 0, 0, 0);
+        pen = smooth ? HXPen::create(wide) : HXPenDouble::create(wide, 255, "dot.png");
+        pen->setPenAutoRotate(true);
+        canvas->setPen(pen);
+        canvas->setTouchDrawEnabled(true, false, smooth);
+        tap({50, 50});
+        EXPECT_EQ(at(52, 50), ink::red) << "smooth: " << smooth;
+    }
+}
+
 TEST_F(Canvas, AnAutoRotatingPenTurnsAlongThePathAndStampsATapAtItsEnd) {
     Image arrow(10, 10, ink::blue);
     for (int y = 0; y < 10; ++y)

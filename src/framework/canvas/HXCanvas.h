@@ -142,6 +142,8 @@ private:
     void setPenRenders(RenderTexture* outer, RenderTexture* inner);
     bool isDrawingDoubleLine() const { return pen_->isDoublePen() && pen_->isDrawContinuousLine(); }
     void redrawSmoothly();
+    void endPenLine();
+    void composePenRenders();
     Vec2 canvasPoint(const Touch& touch) const;
     void tell(DrawCallback callback, const Touch& touch);
 

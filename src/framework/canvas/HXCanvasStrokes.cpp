@@ -19,11 +19,15 @@ void HXCanvas::endDraw() {
     if (const Ref<RenderTexture> open = std::move(openRender_)) {
         endRender(*open);
     } else if (pen_ && isDrawingDoubleLine() && outerPenRender_) {
-        strokeRender_->clear();
-        copyInto(*strokeRender_, outerPenRender_->texture());
-        copyInto(*strokeRender_, innerPenRender_->texture());
+        composePenRenders();
     }
     if (pen_) pen_->resetBatchIndex();
+}
+
+void HXCanvas::composePenRenders() {
+    strokeRender_->clear();
+    copyInto(*strokeRender_, outerPenRender_->texture());
+    copyInto(*strokeRender_, innerPenRender_->texture());
 }
 
 void HXCanvas::drawLine(Vec2 from, Vec2 to) {
@@ -59,24 +63,28 @@ void HXCanvas::beginContinuousLine(bool byTouch) {
 
 void HXCanvas::endContinuousLine(bool byTouch) {
     if (!pen_) return;
-    if (strokeRender_->isVisible()) {
-        const bool discarded = byTouch && touchDraw_.temporaryOnly;
-        if (byTouch && touchDraw_.smooth && !discarded) redrawSmoothly();
-        if (!discarded) copyInto(*render_, strokeRender_->texture());
-        strokeRender_->setVisible(false);
-    }
-    // A pen that turns its stamps makes its only one now if the finger never moved.
-    const bool mayStamp = pen_->isPenAutoRotate();
-    if (mayStamp) beginDraw();
-    pen_->endDrawContinuousLine();
-    if (mayStamp) endDraw();
+    const bool merges = strokeRender_->isVisible() && !(byTouch && touchDraw_.temporaryOnly);
+    if (merges && byTouch && touchDraw_.smooth) redrawSmoothly();
+    endPenLine();
+    if (merges) copyInto(*render_, strokeRender_->texture());
+    strokeRender_->setVisible(false);
     setPenRenders(nullptr, nullptr);
+}
+
+// A pen that turns its stamps makes its only one now if the finger never moved.
+void HXCanvas::endPenLine() {
+    if (!pen_->isPenAutoRotate()) return pen_->endDrawContinuousLine();
+    const bool doubled = isDrawingDoubleLine() && outerPenRender_;
+    beginDraw();
+    pen_->endDrawContinuousLine();
+    if (doubled) composePenRenders();
+    endDraw();
 }
 
 void HXCanvas::redrawSmoothly() {
     pen_->restorePenColor();
     computeBezierCurveKeyPoint(touchPoints_, smoothPoints_);
-    pen_->endDrawContinuousLine();
+    endPenLine();
     beginContinuousLine(true);
     beginDraw();
     drawSmoothLine(smoothPoints_, 0);

@@ -36,6 +36,10 @@ Action* scaleThrough(std::span<const ScaleStep> steps, float scale) {
     return sequence(actions);
 }
 
+Action* releaseThen(Action* next, float scale) {
+    return sequence(scaleThrough(releaseSteps, scale), next);
+}
+
 Action* idleRound(HXButton::NormalAniType type, float scale) {
     switch (type) {
     case HXButton::NormalAniType::Bounce:
@@ -121,7 +125,10 @@ bool HXButton::doEventTouchAble(Node* node, HXTouchEvent* event) {
         stopActionsWithTag(IdleTag);
         squash();
     }
-    return HXBase::doEventTouchAble(node, event);
+    const bool accepted = HXBase::doEventTouchAble(node, event);
+    // A refused touch has no end that would let the button up again.
+    if (!accepted && pressed_) spring(releaseThen(resumeIdling(), getSavedScale()));
+    return accepted;
 }
 
 bool HXButton::doEventWillMoveTo(Node* node, HXTouchEvent* event) {
@@ -140,7 +147,7 @@ void HXButton::doEventClick(Node* node, HXTouchEvent* event) {
 }
 
 void HXButton::doEventTouchEnded(Node* node, HXTouchEvent* event) {
-    if (pressed_) spring(sequence(scaleThrough(releaseSteps, getSavedScale()), resumeIdling()));
+    if (pressed_) spring(releaseThen(resumeIdling(), getSavedScale()));
     HXBase::doEventTouchEnded(node, event);
 }
 

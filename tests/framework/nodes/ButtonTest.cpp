@@ -104,6 +104,15 @@ TEST_F(Button, TheTitleIsCentredAndShownOnlyWithText) {
     EXPECT_THAT(title->worldPosition(), IsAt(300, 300));
 }
 
+TEST_F(Button, SpringsBackFromATouchThatItRefuses) {
+    button->setClickAniType(HXButton::ClickAniType::Squash);
+    button->setOnTouchAble([] { return false; });
+    tap(home);
+    wait(0.7f);
+    EXPECT_THAT(scale(), IsAt(2, 2));
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(Button, DefaultsApplyToLaterButtonsWhichNeedNoPicture) {
     HXButton::setDefaultClickAniType(HXButton::ClickAniType::Squash);
     HXButton* later = HXButton::create("gone.png");
