@@ -1,5 +1,6 @@
-// Plays every walk (or those named) and prints what a frame costs in its busiest stage, in milliseconds and
-// in floors: the time that one blended full-screen picture takes in the same run. Fails over the budget.
+// Plays the title and every walk (or those named) and prints what a frame costs in its busiest stage, in
+// milliseconds and in floors: the time that one blended full-screen picture takes in the same run. Fails over
+// the budget. Frames during a change of scene are not counted.
 #include "drive/Walk.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <fmt/core.h>
 #include <numeric>
+#include <optional>
 
 namespace kovra {
 namespace {
@@ -68,9 +70,15 @@ double measureFloor(Vec2 shift) {
     return cost.whole.percentile(50);
 }
 
-bool measure(const Walk& walk, double floor) {
+void playTitle(Player& player) {
+    player.await("the play button", [&] { return player.find("play") != nullptr; });
+    player.stage("title");
+}
+
+// Without a first scene the steps begin at the launch.
+bool measure(const std::string& title, std::optional<GameNumber> start, Walk::Steps steps, double floor) {
     Player player;
-    player.open(walk.start);
+    if (start) player.open(*start);
     std::map<std::string, Cost> costs;
     std::string stage = "opening";
     player.onStage = [&](const std::string& reached) {
@@ -81,7 +89,7 @@ bool measure(const Walk& walk, double floor) {
         if (++ticks % drawEvery == 0 && !player.isChangingScene())
             drawAndRecord(seconds * 1000, costs[stage]);
     };
-    walk.steps(player);
+    steps(player);
 
     Samples all;
     double own = 0;
@@ -93,7 +101,7 @@ bool measure(const Walk& walk, double floor) {
         *std::ranges::max_element(costs, {}, [](const auto& entry) { return entry.second.whole.mean(); });
     const double mean = cost.whole.mean();
     const bool fits = mean <= mostFloors * floor && all.percentile(99) < longestFrame && own < mostOwnWork;
-    fmt::print("{:<18}{:<18}{:>8.2f}{:>8.1f}{:>8.2f}{:>8.2f}{}\n", walk.name, busiest, mean, mean / floor,
+    fmt::print("{:<18}{:<18}{:>8.2f}{:>8.1f}{:>8.2f}{:>8.2f}{}\n", title, busiest, mean, mean / floor,
                all.percentile(99), own, fits ? "" : "  over budget");
     std::fflush(stdout);
     return fits;
@@ -110,8 +118,12 @@ int main(int argc, char** argv) {
     fmt::print("{:<18}{:<18}{:>8}{:>8}{:>8}{:>8}\n", "walk", "busiest stage", "mean", "floors", "99th",
                "own");
     bool fits = true;
+    const auto isWanted = [&](const std::string& name) {
+        return wanted.empty() || std::ranges::count(wanted, name) > 0;
+    };
+    if (isWanted("title")) fits &= measure("title", std::nullopt, playTitle, floor);
     for (const Walk* walk : Walk::all()) {
-        if (wanted.empty() || std::ranges::count(wanted, walk->name)) fits &= measure(*walk, floor);
+        if (isWanted(walk->name)) fits &= measure(walk->name, walk->start, walk->steps, floor);
     }
     return fits ? EXIT_SUCCESS : EXIT_FAILURE;
 }

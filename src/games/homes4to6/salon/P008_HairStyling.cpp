@@ -203,6 +203,7 @@ void P008_Hair::onClickNextButton() {
 }
 
 void P008_Hair::gotoPhotoBefore() {
+    setEnabled(false, true);
     auto* hair = make<GameMakeHairToPhotoCommand>();
     hair->setSkinIndex(model_->getSkinIndex());
     hair->setLightsIndex(model_->getLightsIndex());
