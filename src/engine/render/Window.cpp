@@ -40,6 +40,9 @@ Uint32 windowFlags(const Window::Options& options) {
 void returnPicturesToTheSystem() {
 #ifdef M_MMAP_THRESHOLD
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // The software rasteriser frees its working memory after every frame; giving that back would triple a
+    // frame's cost.
+    mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
 #endif
 }
 
