@@ -57,6 +57,9 @@ public:
     // Lists what the layout needs, for the preloader. Safe on any thread.
     static void parseJsonPreloadRoot(PreloadJsonResourceInfo* info, const Json& root);
     static void parseJsonPreloadNode(const Json& object, PreloadJsonResourceInfo* info, bool skipImages);
+    // Adds the picture that a file-data object names, unless pictures are being skipped.
+    static void parseJsonPreloadNodeFilePath(const Json& fileData, PreloadJsonResourceInfo* info,
+                                             bool skipImages);
     static void parseJsonPreloadNodeAnimations(const Json& timelines, PreloadJsonResourceInfo* info);
 
 protected:

@@ -91,22 +91,21 @@ void HXLayerJson2x::parseJsonPreloadNode(const Json& object, PreloadJsonResource
     if (showsNothing && (type == JsonNodeTypeSprite || type == JsonNodeTypeSkeleton)) return;
 
     const auto pathAt = [&](const char* key) { return parseJsonFilePath(object[key]); };
-    const auto addPicture = [&](const char* key) {
-        if (!skipImages) info->addImage(pathAt(key));
-    };
     switch (type) {
     case JsonNodeTypeLayer:
     case JsonNodeTypeSprite:
-    case JsonNodeTypeImageView: addPicture("FileData"); break;
+    case JsonNodeTypeImageView: parseJsonPreloadNodeFilePath(object["FileData"], info, skipImages); break;
     case JsonNodeTypeButton:
-        for (const char* key : {"NormalFileData", "PressedFileData", "DisabledFileData"}) addPicture(key);
+        for (const char* key : {"NormalFileData", "PressedFileData", "DisabledFileData"})
+            parseJsonPreloadNodeFilePath(object[key], info, skipImages);
         break;
     case JsonNodeTypeSkeleton:
         if (const std::string file = pathAt("JsonFile"); !file.empty())
             HXLayerJsonPreload::addSkeleton(file, atlasOf(file), info);
         break;
     case JsonNodeTypeBMFontLabel:
-        info->addImage(HXUtils::replace(pathAt("LabelBMFontFile_CNB"), ".fnt", ".png"));
+        // The font's page is a picture like any other.
+        if (!skipImages) info->addImage(HXUtils::replace(pathAt("LabelBMFontFile_CNB"), ".fnt", ".png"));
         break;
     case JsonNodeTypeProjectNode:
         if (const std::string file = pathAt("FileData"); !file.empty()) info->layouts.insert(file);
@@ -116,10 +115,16 @@ void HXLayerJson2x::parseJsonPreloadNode(const Json& object, PreloadJsonResource
     for (const Json child : object["Children"]) parseJsonPreloadNode(child, info, skipImages);
 }
 
+void HXLayerJson2x::parseJsonPreloadNodeFilePath(const Json& fileData, PreloadJsonResourceInfo* info,
+                                                 bool skipImages) {
+    if (!skipImages) info->addImage(parseJsonFilePath(fileData));
+}
+
 void HXLayerJson2x::parseJsonPreloadNodeAnimations(const Json& timelines, PreloadJsonResourceInfo* info) {
     for (const Json timeline : timelines) {
         if (timeline["Property"].asString() != "FileData") continue;
-        for (const Json frame : timeline["Frames"]) info->addImage(parseJsonFilePath(frame["TextureFile"]));
+        for (const Json frame : timeline["Frames"])
+            parseJsonPreloadNodeFilePath(frame["TextureFile"], info, false);
     }
 }
 

@@ -130,6 +130,11 @@ TEST_F(PreloadTest, TheScansListWhatALayoutShows) {
                                         "[{'TextureFile': {'Path': 'key.png'}}]}]}")));
     EXPECT_THAT(second.images, ElementsAre("down.png", "font.png", "key.png", "up.png"));
     EXPECT_THAT(second.skeletons, ElementsAre(Pair("a.json/b.json", "a.atlas/b.json")));
+    PreloadJsonResourceInfo skipped;
+    HXLayerJson2x::parseJsonPreloadNode(Json::load("new.json")["Content"]["Content"]["ObjectData"], &skipped,
+                                        true);
+    EXPECT_THAT(skipped.images, IsEmpty()) << "the font's page is a picture too";
+    EXPECT_EQ(skipped.skeletons, second.skeletons);
 
     const auto scanFirst = [&](const std::string& sheets) {
         PreloadJsonResourceInfo record{.request = std::make_unique<PreloadInfo>(PreloadInfo{"old/a.json"})};
