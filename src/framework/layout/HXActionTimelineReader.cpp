@@ -58,8 +58,9 @@ NewKey readInnerActionFrame(const Json& frame) {
     if (kind == "NoLoopAction") key->kind = InnerActionFrame::Kind::NoLoop;
     key->singleFrameIndex = frame["SingleFrameIndex"].asInt();
     key->enterByName = true;
-    // The format spells the key so.
-    key->animationName = frame["CurrentAniamtionName"].asString(HXInnerActionFrame::allAnimations);
+    // The format spells the key so. Only an absent name stands for the whole axis.
+    const Json name = frame["CurrentAniamtionName"];
+    key->animationName = name ? name.asString() : HXInnerActionFrame::allAnimations;
     return key;
 }
 

@@ -148,6 +148,7 @@ TEST_F(LayoutTimelineTest, InnerActionKeysDriveANestedLayout) {
         {"'FrameIndex': 5, 'SingleFrameIndex': 4", 20},
         {"'FrameIndex': 5, 'InnerActionType': 'NoLoopAction', 'CurrentAniamtionName': 'slide'", 100},
         {"'FrameIndex': 5, 'InnerActionType': 'NoLoopAction', 'CurrentAniamtionName': 'absent'", 0},
+        {"'FrameIndex': 5, 'InnerActionType': 'NoLoopAction', 'CurrentAniamtionName': 7", 0},
         {"'FrameIndex': 50, 'InnerActionType': 'NoLoopAction'", 50},
     };
     for (const auto& [key, x] : cases) {
