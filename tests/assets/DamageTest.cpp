@@ -40,11 +40,15 @@ struct DamagedAssets : DrawingTest {
 };
 
 TEST_F(DamagedAssets, Layouts) {
-    for (const char* file :
-         {"game/json/giftbox.json", "game/json/takephoto.json", "game/json/p006_002.json"}) {
+    for (const char* file : {"game/json/giftbox.json", "game/json/takephoto.json", "game/json/p006_002.json",
+                             "game/json/loadCloud.json", "game/json/welcome.json"}) {
         withDamaged(file, 100, [&] {
             HXLayerJson* layout = HXLayerJson::create(file);
-            if (layout) layout->playAllAnimation();
+            if (!layout) return layout;
+            layout->playAllAnimation();
+            if (const HXActionTimeline* master = layout->getActionTimeline())
+                for (const auto& range : master->ranges())
+                    layout->playAnimationOnly(range.first, false, true);
             return layout;
         });
     }
