@@ -1,6 +1,7 @@
 // Damaged copies of our own layouts, skeletons, atlases and property lists, loaded, played and drawn.
 // Whatever comes of them, nothing may crash or hang.
 #include "engine/files/Files.h"
+#include "engine/render/Image.h"
 #include "engine/scene/ParticleSystem.h"
 #include "framework/layout/HXLayerJson.h"
 #include "framework/skeleton/HXSkeletonAnimation.h"
@@ -55,13 +56,25 @@ TEST_F(DamagedAssets, Layouts) {
 }
 
 TEST_F(DamagedAssets, SkeletonsAndAtlases) {
-    const std::string name = "game/skeleton/cat/cat";
-    for (const char* extension : {".json", ".atlas"}) {
-        withDamaged(name + extension, 100, [&] {
-            HXSkeletonAnimation* cat = HXSkeletonAnimation::createWithFile(name);
-            if (cat) cat->playAnimation("aniHappy", true);
-            return cat;
-        });
+    for (const std::string name : {"game/skeleton/cat/cat", "game/skeleton/kovra/princess"}) {
+        for (const char* extension : {".json", ".atlas"}) {
+            withDamaged(name + extension, 100, [&] {
+                HXSkeletonAnimation* character = HXSkeletonAnimation::createWithFile(name);
+                if (!character) return character;
+                for (const auto& [clip, _] : character->skeletonData().clips)
+                    character->playAnimation(clip, true);
+                // Dressed as the game dresses it, and measured as the photos measure it.
+                for (const SkeletonData::Slot& slot : character->skeletonData().slots) {
+                    character->setSlotTexture(slot.name, "base/none.png", "RGBA8888", slot.name.size() % 2);
+                    character->setSlotAttachmentTexture(slot.name, "", static_cast<const Image*>(nullptr));
+                    Vec2 anchor, position;
+                    Size size;
+                    float rotation = 0;
+                    character->getSlotInfo(slot.name, anchor, position, size, rotation);
+                }
+                return character;
+            });
+        }
     }
 }
 

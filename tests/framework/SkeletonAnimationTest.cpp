@@ -30,6 +30,7 @@ TEST_F(SkeletonCacheTest, KeepsDataForAsLongAsANodeOrItsCloneUsesIt) {
     Ref<HXSkeletonAnimation> clone = HXSkeletonAnimation::createWithFile("doll/doll")->clone();
     HXSkeletonData* holder = cache.getSkeletonData(json);
     EXPECT_EQ(cache.addSkeletonData(json, "ignored"), holder);
+    EXPECT_NE(cache.addSkeletonData("./doll/doll.json", atlas), holder);
     EXPECT_FALSE(cache.addSkeletonData(json, holder->getSkeletonData(), holder->getAtlas()));
     tick();
     cache.removeUnusedSkeletonData();
@@ -73,18 +74,33 @@ TEST_F(SkeletonCacheTest, LoadsInTheBackgroundWithOrWithoutACallback) {
     int completions = 0;
     customEvents().observe(scene(), HXLayerJsonPreload::completeEvent, [&](Object*) { ++completions; });
     std::string told;
+    const auto tell = [this, &told] {
+        told.clear();
+        cache.addSkeletonDataAsync(json, atlas, &told,
+                                   [](const std::string& a, const std::string& b, void* data) {
+                                       *static_cast<std::string*>(data) = a + ' ' + b;
+                                   });
+    };
+    const auto finish = [this] {
+        for (int frame = 0; frame < 20; ++frame) {
+            HXLayerJsonPreload::waitUntilIdle();
+            tick();
+        }
+    };
     cache.addSkeletonDataAsync(json, atlas);
-    cache.addSkeletonDataAsync(json, atlas, &told,
-                               [](const std::string& a, const std::string& b, void* data) {
-                                   *static_cast<std::string*>(data) = a + ' ' + b;
-                               });
-    for (int frame = 0; frame < 20; ++frame) {
-        HXLayerJsonPreload::waitUntilIdle();
-        tick();
-    }
+    tell();
+    finish();
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(told, "doll/doll.json doll/doll.atlas");
-    EXPECT_TRUE(cache.getSkeletonData(json));
+    HXSkeletonData* holder = cache.getSkeletonData(json);
+    EXPECT_TRUE(holder);
+
+    // What is cached goes the same way.
+    tell();
+    finish();
+    EXPECT_EQ(completions, 3);
+    EXPECT_EQ(told, "doll/doll.json doll/doll.atlas");
+    EXPECT_EQ(cache.getSkeletonData(json), holder);
 }
 
 TEST_F(SkeletonCacheTest, ACopyOutlivesTheNodeThatOwnedTheData) {

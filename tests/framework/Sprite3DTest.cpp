@@ -95,8 +95,11 @@ TEST_F(Sprite3DTest, ShowsItsTouchBoxAlsoAfterAReturnToTheForeground) {
     model->setDebugDrawEnabled(true);
     tick();
     EXPECT_EQ(colorAt(400, 300), ink::green);
+    DrawNode3D* added = DrawNode3D::create();
+    added->setBlendFunc(BlendFunc::additive());
     customEvents().post("returnedToForeground");
     EXPECT_EQ(colorAt(300, 400), ink::green);
+    EXPECT_EQ(added->getBlendFunc(), BlendFunc::additive());
 
     model->setDebugDrawEnabled(false);
     tick();

@@ -27,13 +27,18 @@ DrawNode3D::~DrawNode3D() {
 bool DrawNode3D::init() {
     blend_ = BlendFunc::premultiplied();
     vertices_.reserve(firstCapacity);
+    makeBuffer();
+    // The callback ends with its observer.
+    customEvents().observe(this, "returnedToForeground", [this](Object*) { makeBuffer(); });
+    return true;
+}
+
+// The lines and the blend function stay as they are.
+void DrawNode3D::makeBuffer() {
     Window::instance().requireContext();
     deleteBuffer();
     glGenBuffers(1, &buffer_);
     dirty_ = true;
-    // Observing again replaces the callback, and it ends with its observer.
-    customEvents().observe(this, "returnedToForeground", [this](Object*) { init(); });
-    return true;
 }
 
 void DrawNode3D::deleteBuffer() {

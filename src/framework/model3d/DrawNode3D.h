@@ -9,7 +9,7 @@ class DrawNode3D : public Node3D {
 public:
     static DrawNode3D* create();
     ~DrawNode3D() override;
-    // Runs again on every return to the foreground, where a device may have lost its buffers.
+    // The buffer is made again on every return to the foreground, where a device may have lost it.
     bool init() override;
 
     // Channels run from 0 to 1. The corners stand in the order that a `Box3D` gives.
@@ -34,6 +34,7 @@ private:
     };
 
     void drawLines();
+    void makeBuffer();
     void deleteBuffer();
 
     std::vector<LineVertex> vertices_;

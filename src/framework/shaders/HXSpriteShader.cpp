@@ -35,8 +35,11 @@ void HXSpriteShader::onDraw() {
     if (ShaderState* state = shaderState()) onDrawBindParameters(*state);
 }
 
+// The engine's own grey program, which every node's gray mode uses as well.
 Shader* HXSpriteShaderGray::getShader() {
-    return HXSpriteShader::s_glProgramCache["gray"] = Shader::gray();
+    Ref<Shader>& cached = HXSpriteShader::s_glProgramCache["gray"];
+    if (!cached) cached = Shader::gray();
+    return cached;
 }
 
 } // namespace kovra

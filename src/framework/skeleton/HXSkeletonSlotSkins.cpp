@@ -12,13 +12,14 @@ using Kind = SkeletonAttachment::Kind;
 constexpr char regionName[] = "hxattachment";
 constexpr char textureKey[] = "_slotTextureKey_";
 
-// One region over the whole picture. A negative original height turns it upside down.
+// One region over the whole picture. A negative original height, and the offset that goes with it, turn it
+// upside down.
 std::string atlasText(const std::string& page, const std::string& format, Size size, bool flip) {
+    const std::string offset = flip ? fmt::format("{:f}", -size.height) : "0";
     return fmt::format(
         "\n{0}\nformat: {1}\nfilter: Linear,Linear\nrepeat: none\n{2}\n  rotate: false\n  xy: 0, 0\n"
-        "  size: {3:f}, {4:f}\n  orig: {3:f}, {5:f}\n  offset: 0, {6:f}\n  index: -1\n",
-        page, format, regionName, size.width, size.height, flip ? -size.height : size.height,
-        flip ? -size.height : 0.0f);
+        "  size: {3:f}, {4:f}\n  orig: {3:f}, {5:f}\n  offset: 0, {6}\n  index: -1\n",
+        page, format, regionName, size.width, size.height, flip ? -size.height : size.height, offset);
 }
 
 } // namespace
