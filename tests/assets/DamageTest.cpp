@@ -1,11 +1,13 @@
 // Damaged copies of our own layouts, skeletons, atlases and property lists, loaded, played and drawn.
 // Whatever comes of them, nothing may crash or hang.
+#include "engine/actions/Actions.h"
 #include "engine/files/Files.h"
 #include "engine/render/Image.h"
 #include "engine/scene/ParticleSystem.h"
 #include "framework/layout/HXLayerJson.h"
 #include "framework/skeleton/HXSkeletonAnimation.h"
 #include "framework/skeleton/HXSkeletonDataCache.h"
+#include "framework/utils/HXUtils.h"
 #include "support/DrawingTest.h"
 #include "support/Mutations.h"
 #include "support/Paths.h"
@@ -80,6 +82,21 @@ TEST_F(DamagedAssets, SkeletonsAndAtlases) {
 
 TEST_F(DamagedAssets, ParticleSystems) {
     withDamaged("particles/love.plist", 300, [] { return ParticleSystem::create("particles/love.plist"); });
+}
+
+TEST_F(DamagedAssets, Paths) {
+    for (const char* file :
+         {"game/03_minigame/p014/p014bird.plist", "game/02_main/boatway/Home1_Home2.plist"}) {
+        withDamaged(file, 100, [&]() -> Node* {
+            for (const auto& curve : HXUtils::readBezierPonitsFromPlist(file, 5, 20))
+                EXPECT_LT(curve.size(), 100000u);
+            const auto flights = HXUtils::readBezierActionPlist(file, 0.3f, true);
+            if (flights.empty() || flights.front().empty()) return nullptr;
+            Node* bird = Node::create();
+            bird->runAction(sequence(flights.front()));
+            return bird;
+        });
+    }
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "core/characters/Character.h"
 #include "core/characters/GuestModel.h"
 #include "core/characters/NpcTalking.h"
+#include "core/characters/PrincessHairModel.h"
 #include "core/characters/PrincessModel.h"
 #include "core/characters/SpriteBlur.h"
 #include "core/scene/PBase.h"
 #include "core/state/GameManager.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/text/Label.h"
 #include "play/PlayTest.h"
 
@@ -97,6 +99,50 @@ TEST_F(Characters, ASeatedCharacterStopsInTheMiddleOfItsWait) {
     player.await("idling", [&] { return playing(guest, 0) == "aniIdle"; });
     seated->stopIdleAnimations();
     EXPECT_FALSE(player.waitUntil([&] { return !playing(guest, 100).empty(); }, 7));
+}
+
+TEST_F(Characters, TheSalonHeroineTakesOnlyKnownHighlightsAndReactsOnlyWhileIdling) {
+    PrincessHairModel* heroine = added(PrincessHairModel::create());
+    player.tick();
+    const auto tapHer = [&] { player.tap(heroine->getSkeleton()->getContentRectInWorld().center()); };
+    const auto changes = [&] {
+        return std::ranges::count(player.all<ParticleSystem>(), "particles/008change.plist",
+                                  &ParticleSystem::file);
+    };
+    const std::string picked = heroine->getLastPlayRanAni();
+    tapHer();
+    EXPECT_EQ(heroine->getLastPlayRanAni(), picked) << "the towelled heroine takes no notice";
+
+    heroine->replaceSkeletonIntoHairSkeleton();
+    EXPECT_EQ(playing(heroine, 1), "aniIdle101");
+    struct Case {
+        int lights;
+        bool withEffect;
+        int sparkles;
+        int kept;
+        bool replays;
+    };
+    for (const Case& step : {Case{0, false, 1, 0, false}, Case{5, true, 0, 0, false},
+                             Case{2, true, 1, 2, true}, Case{2, true, 1, 2, false}}) {
+        const auto before = changes();
+        const std::string was = playing(heroine, 1);
+        heroine->setPrinceHairLights(step.lights, step.withEffect);
+        EXPECT_EQ(changes() - before, step.sparkles) << step.lights;
+        EXPECT_EQ(heroine->getLightsIndex(), step.kept);
+        EXPECT_EQ(playing(heroine, 1) != was, step.replays) << step.lights;
+    }
+    EXPECT_THAT(playing(heroine, 1), testing::AnyOf("aniIdle203", "aniIdle303", "aniIdle403"));
+
+    std::string last = playing(heroine, 1);
+    for (int round = 0; round < 3; ++round) {
+        player.await("idling", [&] { return playing(heroine, 1) == "aniIdle103"; });
+        tapHer();
+        const std::string reaction = playing(heroine, 1);
+        EXPECT_THAT(reaction,
+                    testing::AllOf(testing::EndsWith("03"), testing::Ne("aniIdle103"), testing::Ne(last)));
+        tapHer();
+        EXPECT_EQ(playing(heroine, 1), last = reaction);
+    }
 }
 
 struct TalkingScene : PBase {

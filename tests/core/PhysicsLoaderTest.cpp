@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "support/EngineTest.h"
+#include "support/Mutations.h"
 #include "support/Paths.h"
 
 #include <box2d/box2d.h>
@@ -84,16 +85,21 @@ TEST_F(Physics, ReadsShapesInMetresWithTheirGroupsSettings) {
     EXPECT_TRUE(fixtures().empty());
 }
 
-TEST_F(Physics, SkipsPolygonsThatWouldAbort) {
+TEST_F(Physics, SkipsShapesThatWouldAbortOrBogDown) {
     const std::vector<std::string> unusable[] = {
         {},
         {"0,0", "9,9"},
         {"0,0", "0,0", "9,9"},
         {"0,0", "9,9", "18,18"},
-        {"0,0", "9,0", "20,5", "25,12", "26,20", "20,28", "9,30", "0,25", "-5,12"}};
+        {"0,0", "9,0", "20,5", "25,12", "26,20", "20,28", "9,30", "0,25", "-5,12"},
+        {"0,0", "64,0", "0,1e38"}};
     for (const auto& points : unusable) {
         load(group("POLYGON", entry("polygons", "array", polygon(points) + triangle)));
         EXPECT_EQ(fixtures().size(), 1u) << polygon(points);
+    }
+    for (const char* radius : {"-1", "1e38"}) {
+        load(group("CIRCLE", entry("circle", "dict", entry("radius", "real", radius))));
+        EXPECT_TRUE(fixtures().empty()) << radius;
     }
 }
 
@@ -103,6 +109,37 @@ TEST_F(Physics, LoadsNothingWithoutARatioOrAFile) {
     loader.addShapesWithFile("nowhere.plist");
     EXPECT_TRUE(fixtures().empty());
     EXPECT_EQ(missingSoFar().size(), 2u);
+}
+
+TEST_F(Physics, ADamagedRingStillGivesAWorldThatSteps) {
+    const std::string ring = "game/03_minigame/p012/p012_guo_ring.plist";
+    Files::setRoot(bakedAssetsDir());
+    int usable = 0;
+    for (const std::string& damaged : mutationsOf(Files::read(ring).value(), 150)) {
+        Files::setReader([&](const std::string& path) {
+            return path.ends_with(ring) ? damaged : Files::readFromDisk(path);
+        });
+        loader.reset();
+        loader.addShapesWithFile(ring);
+        // The ring holds a piece, as in the wok, and a copy of it moves on its own far away.
+        b2World shaken(b2Vec2(0, 0));
+        const b2BodyDef ground;
+        b2Body* wok = shaken.CreateBody(&ground);
+        loader.addFixturesToBody(wok, "guo", 1, 0xFFFF, 0);
+        b2BodyDef moving;
+        moving.type = b2_dynamicBody;
+        moving.position.Set(1000, 1000);
+        loader.addFixturesToBodyWithFilter(shaken.CreateBody(&moving), "guo");
+        moving.position.Set(12, 12);
+        b2CircleShape round;
+        round.m_radius = 0.6f;
+        shaken.CreateBody(&moving)->CreateFixture(&round, 1)->GetBody()->SetLinearVelocity({30, 10});
+        for (int step = 0; step < 30; ++step) shaken.Step(1 / 60.0f, 8, 1);
+        usable += wok->GetFixtureList() != nullptr;
+    }
+    Files::setReader(nullptr);
+    EXPECT_GT(usable, 0);
+    EXPECT_FALSE(missingSoFar().empty());
 }
 
 } // namespace

@@ -39,6 +39,8 @@ bool PrincessHairModel::init() {
     if (!ModelBase::init()) return false;
     HXUtils::randomize();
     getSkeleton()->setPosition(skeletonPosition + lowered);
+    getSkeleton()->setAnimationMix(
+        {"aniIdle101", "aniIdle102", "aniIdle103", "aniIdle104", "aniIdle201", "aniIdle202"}, 0.5f);
     loadHairSkeletonWithPhoto();
     initWater();
     return true;
@@ -123,7 +125,8 @@ void PrincessHairModel::onCompletedListener(int track, int loopCount) {
 }
 
 void PrincessHairModel::onClickHairSkeleton() {
-    if (getSkeleton()->getPlayingAnimationName(mainTrack) == idleName()) react(reactionNames());
+    // The salon's own skeleton takes no notice of taps.
+    if (styled_ && getSkeleton()->getPlayingAnimationName(mainTrack) == idleName()) react(reactionNames());
 }
 
 void PrincessHairModel::setPrincessSkin(int style, bool withEffect) {
@@ -164,6 +167,7 @@ void PrincessHairModel::showHaiSkeletonVisible(int style, int lights, int tin) {
     setPrincessSkin(style, false);
     setPrinceHairLights(lights, false);
     addParticleIntoModelHair(tin);
+    loadHairSkeletonWithPhoto();
 }
 
 void PrincessHairModel::playChangeHairFaceParticle() {

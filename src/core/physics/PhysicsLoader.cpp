@@ -6,6 +6,8 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
+
 namespace kovra {
 
 namespace {
@@ -24,12 +26,20 @@ b2Vec2 readMetres(const Value& value, float ratio) {
     return {point.x, point.y};
 }
 
+// In metres. Nothing drawn for a screen comes near it, and farther out the library's sums of products
+// overflow, which leaves the world crawling on invalid numbers.
+constexpr float farthest = 1e4f;
+
+bool isWithinReach(const b2Vec2& point) {
+    return point.IsValid() && std::abs(point.x) <= farthest && std::abs(point.y) <= farthest;
+}
+
 // A concave outline becomes its hull, so any three corners that span an area will do.
 bool isUsablePolygon(const std::vector<b2Vec2>& corners) {
     if (corners.size() > b2_maxPolygonVertices) return false;
     bool hasArea = false;
     for (const b2Vec2& a : corners) {
-        if (!a.IsValid()) return false;
+        if (!isWithinReach(a)) return false;
         for (const b2Vec2& b : corners) {
             const float side = b2Distance(a, b);
             if (&a != &b && side < b2_linearSlop) return false;
@@ -53,7 +63,8 @@ std::unique_ptr<b2Shape> readCircle(const Value& settings, float ratio) {
     auto circle = std::make_unique<b2CircleShape>();
     circle->m_radius = settings["radius"].asFloat() / ratio;
     circle->m_p = readMetres(settings["position"], ratio);
-    if (!b2IsValid(circle->m_radius) || circle->m_radius < 0 || !circle->m_p.IsValid()) return nullptr;
+    if (!(circle->m_radius >= 0 && circle->m_radius <= farthest) || !isWithinReach(circle->m_p))
+        return nullptr;
     return circle;
 }
 

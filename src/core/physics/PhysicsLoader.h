@@ -1,5 +1,6 @@
 // Reads the shapes of rigid bodies from a property list and makes fixtures of them. The physics library
-// aborts on a shape that it cannot use, so such shapes are logged and left out here.
+// aborts on a shape that it cannot use, and bogs down on one that reaches absurdly far, so such shapes are
+// logged and left out here.
 #pragma once
 
 #include "engine/math/Geometry.h"
