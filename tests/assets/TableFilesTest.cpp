@@ -1,8 +1,10 @@
-// Every picture, skeleton and route that a content table names is among the baked assets.
+// Every picture, particle file, skeleton, route and message file that a content table names is among the
+// baked assets. The sounds are decoded, and so checked, in SoundsTest.
 #include "engine/files/Files.h"
 #include "support/Paths.h"
 #include "tables/BoatTemplate.h"
 #include "tables/HairColourTemplate.h"
+#include "tables/MessageTemplate.h"
 #include "tables/ModelTemplate.h"
 #include "tables/OutfitTemplates.h"
 #include "tables/ScrollItemTemplate.h"
@@ -73,6 +75,15 @@ TEST(BoatRoutes, Exist) {
     expectFiles<BoatTemplate>([](const BoatTemplate& row) {
         return row.plistFile.empty() ? Names{} : Names{"game/02_main/boatway/" + row.plistFile};
     });
+}
+
+TEST(MessageFiles, Exist) {
+    constexpr int english = 0, chinese = 1, korean = 8;
+    Files::setRoot(bakedAssetsDir());
+    for (const int language : {english, chinese, korean}) {
+        ConfigLanguageSetting::instance()->setCurLanguage(language);
+        EXPECT_TRUE(ConfigDataTemplateXml<MessageTemplate>::find("notifi:nextday")) << language;
+    }
 }
 
 } // namespace

@@ -56,6 +56,21 @@ TEST_F(Actions, ACallbackMayRemoveItsNodeAndThatDropsTheRest) {
     EXPECT_FALSE(watched);
 }
 
+TEST_F(Actions, PausedOnesWaitAndStoppedOnesLeaveTheRestUndone) {
+    node->runAction(sequence(moveBy(1, {60, 0}), count()), 3);
+    wait(0.5f);
+    node->pauseActions();
+    wait(1);
+    EXPECT_NEAR(node->position().x, 30, 0.01);
+    EXPECT_NE(node->actionWithTag(3), nullptr);
+    node->resumeActions();
+    wait(0.25f);
+    node->stopActionWithTag(3);
+    wait(1);
+    EXPECT_NEAR(node->position().x, 45, 0.01);
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_F(Actions, AnEndlessInstantRunsOnceATick) {
     node->runAction(forever(count()));
     tick(3);

@@ -65,6 +65,17 @@ TEST_F(Touches, MovesComeOncePerFrameAndNeverOfZeroLength) {
     input().fingerMoved(0, {4, 4});
     up();
     EXPECT_EQ(story, "A Am Am Ae ");
+
+    // A finger that lifts brings only its own last move forward.
+    story.clear();
+    down({1, 1}, 0);
+    down({1, 1}, 1);
+    input().fingerMoved(0, {2, 2});
+    input().fingerMoved(1, {2, 2});
+    input().fingerUp(1);
+    input().fingerMoved(0, {3, 3});
+    tick();
+    EXPECT_EQ(story, "A A Am Ae Am ");
 }
 
 TEST_F(Touches, ListenersMayComeAndGoDuringADispatch) {
@@ -80,6 +91,23 @@ TEST_F(Touches, ListenersMayComeAndGoDuringADispatch) {
     tap({1, 1});
     tap({1, 1});
     EXPECT_EQ(story, "Ae C Ce ");
+}
+
+TEST_F(Touches, KeysGoToEveryRunningListenerFromTheTopDown) {
+    const auto listenOn = [this](char letter, Node* node) {
+        auto* made = make<KeyListener>();
+        made->released = [=, this](Key) { story += letter; };
+        input().add(made, node);
+    };
+    Node* below = Node::create();
+    scene()->addChild(below, 1);
+    Node* above = Node::create();
+    scene()->addChild(above, 2);
+    listenOn('B', below);
+    listenOn('A', above);
+    listenOn('X', Node::create());
+    press(Key::Back);
+    EXPECT_EQ(story, "AB");
 }
 
 TEST_F(Touches, AFadeCancelsAndBlocksThem) {

@@ -124,6 +124,15 @@ TEST_F(Nodes, ScenesChangeAtTheFrameBoundaryInOrder) {
                                    "d enters", "d is in"));
 }
 
+TEST_F(Nodes, EnterAtOnceWhenAddedToARunningParent) {
+    Node* waiting = Node::create();
+    waiting->addChild(make<TellingScene>("a", story));
+    EXPECT_TRUE(story.empty());
+    scene()->addChild(waiting);
+    scene()->addChild(make<TellingScene>("b", story));
+    EXPECT_THAT(story, ElementsAre("a enters", "a is in", "b enters", "b is in"));
+}
+
 TEST_F(Nodes, AStoppedAnimationStillDeliversPostsAndResumesWithoutALeap) {
     Node* node = added();
     node->runAction(moveBy(1, {60, 0}));

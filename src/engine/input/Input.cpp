@@ -139,19 +139,25 @@ void Input::fingerMoved(Finger finger, Vec2 location) {
     if (const auto held = findHeld(finger); held != held_.end()) held->movedTo = location;
 }
 
+bool Input::takeMove(Held& held) {
+    const auto target = std::exchange(held.movedTo, std::nullopt);
+    if (!target || *target == held.touch.location) return false;
+    held.touch.previous = std::exchange(held.touch.location, *target);
+    return true;
+}
+
 void Input::deliverMoves() {
     std::vector<Held> moved;
     for (Held& held : held_) {
-        const auto target = std::exchange(held.movedTo, std::nullopt);
-        if (!target || *target == held.touch.location) continue;
-        held.touch.previous = std::exchange(held.touch.location, *target);
-        moved.push_back(held);
+        if (takeMove(held)) moved.push_back(held);
     }
     tell(moved, &TouchListener::moved, &MultiTouchListener::moved);
 }
 
 void Input::fingerUp(Finger finger) {
-    if (const auto held = findHeld(finger); held != held_.end() && held->movedTo) deliverMoves();
+    // The finger's last move comes before its end; the other fingers' moves wait for the frame.
+    if (const auto held = findHeld(finger); held != held_.end() && takeMove(*held))
+        tell({*held}, &TouchListener::moved, &MultiTouchListener::moved);
     const auto held = findHeld(finger);
     if (held == held_.end()) return;
     const std::vector ended{*held};

@@ -48,6 +48,8 @@ private:
     template <class Kind>
     std::vector<Ref<Kind>> inOrder();
     std::vector<Held>::iterator findHeld(Finger finger);
+    // Whether the finger has moved since its last move was told; if so, the touch takes the new place.
+    static bool takeMove(Held& held);
     static bool isListening(const Listener& listener);
     static bool isPresent(const Listener& listener);
     static void tell(const std::vector<Held>& touches,

@@ -23,7 +23,8 @@ void Notifications::forget(const Object* observer) {
 void Notifications::post(const std::string& name, Object* payload) {
     for (const auto& entry : std::vector(entries_)) {
         if (entry->name != name || std::ranges::find(entries_, entry) == entries_.end()) continue;
-        if (const Ref<const Object> kept = entry->observer.get()) entry->callback(payload);
+        const Ref<const Object> kept = entry->observer.get();
+        if (kept && entry->callback) entry->callback(payload);
     }
 }
 
