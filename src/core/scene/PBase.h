@@ -72,9 +72,9 @@ public:
     void putSaveStarCommand(bool clearFirst);
     void delayShowThreeStarAni(ProgressStar stars, bool queueStars, GameNumber target, float wait);
     void showThreeStarAni(ProgressStar stars, bool queueStars, GameNumber target);
-    // The stars of the result are the child's from here on: they are stored at once, and fly into the
-    // counter of the next scene however this one ends. Once a scene; the result that queues stars calls it
-    // itself, and adds nothing more.
+    // The result's stars are the child's from here on: they are stored at once, and fly into the counter of
+    // the next scene however this one ends. Once a scene. A result that queues its stars keeps them itself;
+    // a scene that lets the child wait for its result keeps them sooner.
     void keepResultStars(ProgressStar stars);
     // Shows or hides the star counter, the progress stars and the popup menu.
     virtual void setCommonButtonVisible(bool visible);
