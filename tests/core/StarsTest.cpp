@@ -95,6 +95,22 @@ TEST_F(Stars, ThoseNotYetFlyingGoAlongToTheMap) {
     EXPECT_EQ(Star::getTotalStar(), 3);
 }
 
+TEST_F(Stars, KeptStarsAreStoredAtOnceAndShownOnceEach) {
+    open()->keepResultStars(2);
+    EXPECT_EQ(Star::getTotalStar(), 2);
+    EXPECT_EQ(counterText(), "0");
+    // A scene that leaves before its result has shown queues the stars itself.
+    open()->keepResultStars(1);
+    EXPECT_EQ(counterText(), "0");
+    // The newer result takes the older one's place in the queue, and the older one's stars show at once.
+    open();
+    EXPECT_EQ(counterText(), "2");
+    runOnBlockedScene(current(), {});
+    wait(1);
+    EXPECT_EQ(counterText(), "3");
+    EXPECT_EQ(Star::getTotalStar(), 3);
+}
+
 TEST_F(Stars, SavedStarsEndTheChainAndAClearingPushDropsIt) {
     PBase* layer = open();
     manager.pushGameCommandIntoGame(make<GameStarCommand>(1), false);

@@ -1,10 +1,13 @@
 // What may happen to the data folder, which the game must log and play on, and endings at awkward moments.
+#include "core/dialogs/ShowStar.h"
 #include "core/photos/Print.h"
 #include "core/scene/PBase.h"
 #include "core/state/GameManager.h"
 #include "core/state/StarCommands.h"
 #include "engine/files/Files.h"
+#include "engine/text/Label.h"
 #include "play/PlayTest.h"
+#include "play/walks/TrunkWalk.h"
 #include "support/Paths.h"
 
 #include <filesystem>
@@ -77,6 +80,58 @@ TEST_F(Mishaps, ClosingTheWindowAfterAResultKeepsItsStarsAndTheGift) {
         player.restart();
         EXPECT_EQ(UserDefaults::instance().getInt("star"), 3) << seconds;
         EXPECT_TRUE(GameManager::isClothGiven(CoffeeHome)) << seconds;
+    }
+}
+
+// A scene that is won waits a moment before its result shows, and in the trunk Home is still in reach.
+TEST_F(Mishaps, StarsAreKeptWhateverEndsTheWaitForTheResult) {
+    enum class Ending { Home, Close, Kill };
+    const auto packTheTrunk = [](Player& player) {
+        player.open(GameNumber::Trunk);
+        Walk::named("trunk").playUntil(player, "boxPacked");
+        packTheRest(player);
+    };
+    const auto solveTheJigsaw = [](Player& player) {
+        player.open(GameNumber::PuzzleChoice);
+        Walk::named("jigsaw").playUntil(player, "whole");
+    };
+    const struct {
+        void (*earnThree)(Player&);
+        Ending ending;
+    } cases[] = {{packTheTrunk, Ending::Home},
+                 {packTheTrunk, Ending::Close},
+                 {packTheTrunk, Ending::Kill},
+                 {solveTheJigsaw, Ending::Close},
+                 {solveTheJigsaw, Ending::Kill}};
+    for (const auto& [earnThree, ending] : cases) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        const TempDir data;
+        const std::string remains = folder.path() + "remains";
+        fs::remove_all(remains);
+        {
+            Player player({.dataDir = data.path()});
+            UserDefaults::instance().setInt("star", 5);
+            earnThree(player);
+            ASSERT_EQ(player.top<ShowStar>(), nullptr) << "the wait is over";
+            ASSERT_EQ(player.stars(), 3);
+            const auto counter = [&] { return static_cast<Label*>(player.node("starTotal"))->text(); };
+            EXPECT_EQ(counter(), "5") << "not before they fly in";
+            switch (ending) {
+            case Ending::Home:
+                player.tap("homeButton");
+                player.arriveAt(GameNumber::WorldMap);
+                EXPECT_EQ(counter(), "5");
+                EXPECT_TRUE(player.waitUntil([&] { return counter() == "8"; }));
+                player.wait(2);
+                EXPECT_TRUE(player.scene()->isEnabled());
+                break;
+            case Ending::Close: player.restart(); break;
+            case Ending::Kill: fs::copy(data.path(), remains); break;
+            }
+            EXPECT_EQ(UserDefaults::instance().getInt("star"), 8);
+        }
+        Player again({.dataDir = ending == Ending::Kill ? remains : data.path()});
+        EXPECT_EQ(UserDefaults::instance().getInt("star"), 8);
     }
 }
 

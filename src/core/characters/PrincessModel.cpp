@@ -1,6 +1,7 @@
 #include "core/characters/PrincessModel.h"
 
 #include "core/app/Common.h"
+#include "core/scene/Surfaces.h"
 #include "core/state/GameManager.h"
 #include "engine/files/Numbers.h"
 #include "engine/render/RenderTexture.h"
@@ -265,10 +266,7 @@ HXLayer* PrincessModel::copyStickersOntoFace(Node* stickerLayer) {
 }
 
 void PrincessModel::visitNodeWithMakeFace(Node* node) {
-    node->setVisible(true);
-    node->setPosition(faceWidth / 2, faceHeight / 2);
-    makeFaceTexture_->paint(node);
-    node->setVisible(false);
+    visitNode(makeFaceTexture_, node, Vec2(faceWidth / 2, faceHeight / 2));
 }
 
 void PrincessModel::playMakeupSound(const std::string& id, float seconds) {

@@ -1,7 +1,6 @@
 #include "core/dialogs/ShowStar.h"
 
 #include "core/scene/PBase.h"
-#include "core/state/GameManager.h"
 #include "core/state/StarCommands.h"
 #include "engine/scene/Notifications.h"
 #include "services/dialog/KRModalDialog.h"
@@ -86,8 +85,7 @@ void ShowStar::onExit() {
 }
 
 void ShowStar::queueEarnedStars() {
-    if (std::exchange(queueStars_, false) && stars_ > 0)
-        GameManager::sharedGameManager()->pushGameCommandIntoGame(make<GameStarCommand>(stars_), true);
+    if (std::exchange(queueStars_, false) && stars_ > 0) queueAward(stars_);
 }
 
 void ShowStar::gotoHomePage() {

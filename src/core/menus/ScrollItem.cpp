@@ -106,6 +106,14 @@ HXSprite* ScrollItem::getDraggedCopy() const {
     return copyOf(movingSprite_);
 }
 
+HXSprite* ScrollItem::takeDraggedCopy() {
+    HXSprite* copy = getDraggedCopy();
+    if (!copy) return nullptr;
+    copy->followNode(nullptr);
+    movingSprite_->removeFromParent();
+    return copy;
+}
+
 void ScrollItem::onEnter() {
     HXLayer::onEnter();
     notifications().observe(this, selectNotification,

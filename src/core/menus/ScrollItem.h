@@ -29,6 +29,9 @@ public:
     // that hit, the copy is the scene's; it goes on following the icon until it is told otherwise.
     HXSprite* getMovingSprite() const { return movingSprite_; }
     HXSprite* getDraggedCopy() const;
+    // For a drop that hit: frees the copy from the spent icon that it follows, and takes the icon out of the
+    // cell. The copy is then the caller's; null when nothing was dragged out.
+    HXSprite* takeDraggedCopy();
 
     bool getMovingCollide() const { return movingCollide_; }
     void setMovingCollide(bool collides) { movingCollide_ = collides; }

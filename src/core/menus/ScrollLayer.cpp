@@ -96,6 +96,11 @@ HXScrollItems ScrollLayer::creatScrollItem(int count, const std::string& prefix,
     return entries;
 }
 
+Vec2 ScrollLayer::parkingPlace(const Node* layout, float drop, float beyondEdge) {
+    const Size window = windowSize();
+    return layout->toNode({window.width + beyondEdge, window.height / 2 - drop});
+}
+
 Vec2 ScrollLayer::placeAtRightEdge(float offset) const {
     const Vec2 place(windowSize().width + offset, windowSize().height / 2 - 95);
     return parent() ? parent()->toNode(place) : place;

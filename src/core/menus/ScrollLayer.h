@@ -21,6 +21,10 @@ public:
     void initScrollLayer(const std::string& prefix, ScrollDragDir direction, int count, bool clickable,
                          bool rollIn);
 
+    // Where a new menu waits for its first showing, in the space of the layout: beyond the right edge of the
+    // window, `drop` below its middle.
+    static Vec2 parkingPlace(const Node* layout, float drop = 300, float beyondEdge = 300);
+
     // `show` acts only on a hidden menu and `hide`, which leaves the tab in reach, only on a shown one.
     void show(float wait = 0);
     void hide(float wait, bool enabled);

@@ -62,6 +62,8 @@ void PBase::onEnterTransitionFinished() {
 void PBase::onExit() {
     HXLayer::onExit();
     HXUtils::hideAds();
+    // The result never showed: its stars go on all the same.
+    if (const ProgressStar stars = std::exchange(award_, 0)) queueAward(stars);
 }
 
 HXLayerJson* PBase::createSceneJsonWithFile(const std::string& file) {
@@ -153,11 +155,23 @@ void PBase::putSaveStarCommand(bool clearFirst) {
 
 void PBase::delayShowThreeStarAni(ProgressStar stars, bool queueStars, GameNumber target, float wait) {
     setEnabled(false, true);
+    if (queueStars) keepResultStars(stars);
     scheduleOnce("showResult", wait, [=, this] { showThreeStarAni(stars, queueStars, target); });
 }
 
 void PBase::showThreeStarAni(ProgressStar stars, bool queueStars, GameNumber target) {
-    if (ShowStar* result = ShowStar::create(stars, queueStars, target)) result->show(this, dialogZ);
+    if (queueStars) keepResultStars(stars);
+    ShowStar* result = ShowStar::create(stars, queueStars, target);
+    if (!result) return;
+    result->show(this, dialogZ);
+    // The dialog queues them now, when it leaves or ends.
+    if (queueStars) award_ = 0;
+}
+
+void PBase::keepResultStars(ProgressStar stars) {
+    if (stars <= 0 || std::exchange(awarded_, true)) return;
+    Star::keepStars(stars);
+    award_ = stars;
 }
 
 } // namespace kovra

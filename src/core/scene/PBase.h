@@ -72,6 +72,10 @@ public:
     void putSaveStarCommand(bool clearFirst);
     void delayShowThreeStarAni(ProgressStar stars, bool queueStars, GameNumber target, float wait);
     void showThreeStarAni(ProgressStar stars, bool queueStars, GameNumber target);
+    // The result's stars are the child's from here on: they are stored at once, and fly into the counter of
+    // the next scene however this one ends. Once a scene. A result that queues its stars keeps them itself;
+    // a scene that lets the child wait for its result keeps them sooner.
+    void keepResultStars(ProgressStar stars);
     // Shows or hides the star counter, the progress stars and the popup menu.
     virtual void setCommonButtonVisible(bool visible);
     virtual void removeProgressAndStar();
@@ -217,6 +221,9 @@ private:
     std::vector<Ref<Node>> hintSprites_;
     MoveGuide moveGuide_;
     int npcGuest_ = 0;
+    bool awarded_ = false;
+    // Awarded, and not yet in the hands of a result dialog.
+    ProgressStar award_ = 0;
 };
 
 // The factory of a scene class, for `PLoader` and `goToNextScene`. Null when the layer's `init` fails.

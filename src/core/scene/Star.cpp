@@ -12,6 +12,9 @@ namespace {
 constexpr char totalKey[] = "star";
 constexpr char totalChanged[] = "heartChanged";
 
+// Already in the store, not yet shown. It lives only as long as the process, as the flights do.
+int starsOnTheWay = 0;
+
 } // namespace
 
 Star* Star::create() {
@@ -44,6 +47,25 @@ void Star::addStar(int count) {
     notifications().post(totalChanged);
 }
 
+void Star::keepStars(int count) {
+    starsOnTheWay += count;
+    addStar(count);
+}
+
+void Star::landStar() {
+    if (starsOnTheWay == 0) return addStar(1);
+    --starsOnTheWay;
+    notifications().post(totalChanged);
+}
+
+int Star::getShownTotal() {
+    return getTotalStar() - starsOnTheWay;
+}
+
+void Star::forgetKeptStars() {
+    starsOnTheWay = 0;
+}
+
 void Star::onEnter() {
     HXLayerJson2x::onEnter();
     showTotal();
@@ -56,7 +78,7 @@ void Star::onExit() {
 }
 
 void Star::showTotal() {
-    number_->setText(std::to_string(getTotalStar()));
+    number_->setText(std::to_string(getShownTotal()));
 }
 
 Vec2 Star::landingPoint() const {

@@ -19,8 +19,12 @@ int homeOwingGift() {
     return home > PalaceHome && !GameManager::isClothGiven(home) ? home : NoHome;
 }
 
+void landAll(int stars) {
+    for (int i = 0; i < stars; ++i) Star::landStar();
+}
+
 void giveUnseen(int stars) {
-    Star::addStar(stars);
+    landAll(stars);
     if (const int home = homeOwingGift()) GameManager::setClothGiven(home);
 }
 
@@ -61,7 +65,7 @@ private:
     void arrive() {
         --owed_;
         Common::sound.play("Common:0012");
-        Star::addStar(1);
+        Star::landStar();
         if (counter_) counter_->playParticle();
     }
 
@@ -125,9 +129,15 @@ void dropUnfinishedResults() {
     if (!queuedAward()) GameManager::sharedGameManager()->cleanAllGameCommandFromVector();
 }
 
+void queueAward(ProgressStar stars) {
+    if (const GameStarCommand* older = queuedAward()) landAll(older->getStarNum());
+    GameManager::sharedGameManager()->pushGameCommandIntoGame(make<GameStarCommand>(stars), true);
+}
+
 void settleQueuedResults() {
     if (const GameStarCommand* award = queuedAward()) giveUnseen(award->getStarNum());
     GameManager::sharedGameManager()->cleanAllGameCommandFromVector();
+    Star::forgetKeptStars();
 }
 
 } // namespace kovra

@@ -7,6 +7,7 @@
 namespace kovra {
 
 // Flies the stars into the scene's counter. Those still in the air when the scene ends count all the same.
+// Stars that the result kept in the store beforehand are only shown as they land.
 class GameStarCommand : public GameCommand {
 public:
     explicit GameStarCommand(ProgressStar stars = 0) : starNum_(stars) {}
@@ -38,11 +39,14 @@ public:
     void execute(PBase* scene) override;
 };
 
+// Queues a result's stars for the counter of the next scene, in place of whatever was queued. The stars of
+// an older result that has not flown yet land at once.
+void queueAward(ProgressStar stars);
 // Empties the queue unless it begins with stars that a result has awarded. What was meant for the group photo
 // is of no use elsewhere, and some of it would leave the scene blocked.
 void dropUnfinishedResults();
-// For the end of the game, after the last scene has gone: stores the awarded stars that are still queued, and
-// the gift that would have followed them.
+// For the end of the game, after the last scene has gone: lands the awarded stars that are still queued, and
+// gives the gift that would have followed them.
 void settleQueuedResults();
 
 } // namespace kovra

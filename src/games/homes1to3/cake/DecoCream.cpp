@@ -1,5 +1,6 @@
 // The knife paints white on a canvas, and the cream's picture is multiplied into that: a stroke shows the
 // cream wherever both have colour.
+#include "core/scene/Surfaces.h"
 #include "core/scene/Usable.h"
 #include "framework/canvas/HXCanvas.h"
 #include "games/homes1to3/cake/P007_Cake_Deco.h"
@@ -57,21 +58,8 @@ RenderTexture* P007_Cake_Deco::addSurface(int z) {
     return surface;
 }
 
-// Draws the node, hidden or not, in the middle of the open surface.
-void P007_Cake_Deco::visitNode(RenderTexture* surface, Node* node) const {
-    const Vec2 position = node->position();
-    const bool visible = node->isVisible();
-    node->setPosition(canvas_->getCanvasSize().center());
-    node->setVisible(true);
-    surface->paint(node);
-    node->setPosition(position);
-    node->setVisible(visible);
-}
-
 void P007_Cake_Deco::redraw(RenderTexture* surface, std::initializer_list<Node*> layers) const {
-    surface->beginWithClear();
-    for (Node* node : layers) visitNode(surface, node);
-    surface->end();
+    repaint(surface, layers, canvas_->getCanvasSize().center());
 }
 
 void P007_Cake_Deco::drawWholeCream(RenderTexture* surface) const {

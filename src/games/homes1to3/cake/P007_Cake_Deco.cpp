@@ -62,7 +62,7 @@ bool P007_Cake_Deco::initScroller() {
 ScrollLayer* P007_Cake_Deco::addMenu(const std::string& prefix, int count, bool rollIn) {
     ScrollLayer* menu = ScrollLayer::create(prefix, ScrollDragDir::Left, count, true, rollIn);
     if (!menu) return nullptr;
-    menu->setPosition(sceneJson_->toNode({winSize_.width + 300, winSize_.height / 2 - 300}));
+    menu->setPosition(ScrollLayer::parkingPlace(sceneJson_));
     menu->saveCurrentPosition();
     sceneJson_->addChild(menu, menuZ);
     return menu;

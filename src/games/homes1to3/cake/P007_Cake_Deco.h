@@ -50,7 +50,6 @@ private:
     // The cream (DecoCream.cpp).
     bool initRenderTexture();
     RenderTexture* addSurface(int z);
-    void visitNode(RenderTexture* surface, Node* node) const;
     void redraw(RenderTexture* surface, std::initializer_list<Node*> layers) const;
     void drawWholeCream(RenderTexture* surface) const;
     void separRect();

@@ -32,9 +32,7 @@ Vec2 artOffset(const std::string& animation) {
 
 // Ends a drag out of a menu, and gives the copy that is about to leave.
 HXSprite* dismissDraggedCopy(ScrollItem* cell) {
-    HXSprite* copy = cell->getDraggedCopy();
-    copy->followNode(nullptr);
-    cell->getMovingSprite()->removeFromParent();
+    HXSprite* copy = cell->takeDraggedCopy();
     copy->runActionDelayRemoveSelf(0.6f);
     return copy;
 }
@@ -84,7 +82,7 @@ void P006_Coffee::showCup() {
 
 ScrollLayer* P006_Coffee::createMenu(const std::string& prefix, int count, bool rollIn) {
     ScrollLayer* menu = ScrollLayer::create(prefix, ScrollDragDir::Left, count, true, rollIn);
-    menu->setPosition(sceneJson_->toNode({winSize_.width + 300, winSize_.height / 2 - 300}));
+    menu->setPosition(ScrollLayer::parkingPlace(sceneJson_));
     menu->setDealCancel(true);
     menu->saveCurrentPosition();
     menu->setScrollItemMovingCollisionEvent(

@@ -62,11 +62,9 @@ void P004::onClickScrollItemAddDecor(ScrollItem* cell) {
 }
 
 void P004::onScrollItemCollisonEndedAddDecor(ScrollItem* cell) {
-    HXSprite* sticker = cell->getDraggedCopy();
+    HXSprite* sticker = cell->takeDraggedCopy();
     if (!sticker) return;
     const Vec2 place = sticker->worldPosition();
-    sticker->followNode(nullptr);
-    cell->getMovingSprite()->removeFromParent();
     // It may still be growing to its size.
     sticker->removeFromParent(false);
     stickOnFace(sticker, place, DroppedZ);

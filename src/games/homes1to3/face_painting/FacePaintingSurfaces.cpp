@@ -2,6 +2,8 @@
 // the result is laid over what was painted before.
 #include "games/homes1to3/face_painting/P004.h"
 
+#include "core/scene/Surfaces.h"
+
 namespace kovra {
 
 namespace {
@@ -47,19 +49,8 @@ bool P004::initRenderTexture() {
     return true;
 }
 
-void P004::visitNode(RenderTexture* surface, Node* node) const {
-    const Vec2 place = node->position();
-    node->setVisible(true);
-    node->setPosition(canvas_->getCanvasSize().center());
-    surface->paint(node);
-    node->setVisible(false);
-    node->setPosition(place);
-}
-
 void P004::compose(RenderTexture* surface, std::initializer_list<Node*> nodes) const {
-    surface->beginWithClear();
-    for (Node* node : nodes) visitNode(surface, node);
-    surface->end();
+    repaint(surface, nodes, canvas_->getCanvasSize().center());
 }
 
 void P004::showDesign(const std::string& file) {
@@ -75,7 +66,7 @@ void P004::renderStroke() {
 // The eraser rubs holes into this cover, and the paint stays only where the cover does.
 void P004::coverCanvas() {
     canvas_->beginRenderVisit();
-    visitNode(canvas_->getRender(), cover_);
+    visitNode(canvas_->getRender(), cover_, canvas_->getCanvasSize().center());
     canvas_->endRenderVisit();
 }
 

@@ -54,7 +54,7 @@ bool P004::replaceMenu(const std::string& prefix, int count, FirstTime occasion)
     if (!menu) return false;
     if (menu_) menu_->removeFromParent();
     menu_ = menu;
-    menu->setPosition(sceneJson_->toNode({winSize_.width + 300, winSize_.height / 2 - 300}));
+    menu->setPosition(ScrollLayer::parkingPlace(sceneJson_));
     sceneJson_->addChild(menu, MenuZ);
     return true;
 }

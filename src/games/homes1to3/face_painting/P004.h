@@ -52,7 +52,6 @@ private:
 
     // The paint (FacePaintingSurfaces.cpp). All of it is upside down, which the face's slot turns upright.
     bool initRenderTexture();
-    void visitNode(RenderTexture* surface, Node* node) const;
     void compose(RenderTexture* surface, std::initializer_list<Node*> nodes) const;
     void showDesign(const std::string& file);
     void renderStroke();

@@ -22,14 +22,6 @@ constexpr int crownZ = 600;
 constexpr int menuZ = 800;
 constexpr int decorationsForStar = 5;
 
-// Frees the dropped copy from the finger's hidden icon. The icon lives to the end of the frame.
-HXSprite* takeDraggedCopy(ScrollItem* cell) {
-    HXSprite* copy = cell->getDraggedCopy();
-    copy->followNode(nullptr);
-    cell->getMovingSprite()->removeFromParent();
-    return copy;
-}
-
 } // namespace
 
 void P005::asyncLoadSceneResource() {
@@ -86,7 +78,7 @@ bool P005::replaceMenu(const std::string& prefix, int count, bool clickable, Fir
     if (menu_) menu_->removeFromParent();
     menu_ = ScrollLayer::create(prefix, ScrollDragDir::Left, count, clickable, takeFirstTime(occasion));
     if (!menu_) return false;
-    menu_->setPosition(sceneJson_->toNode({winSize_.width + 300, winSize_.height / 2 - 300}));
+    menu_->setPosition(ScrollLayer::parkingPlace(sceneJson_));
     menu_->saveCurrentPosition();
     sceneJson_->addChild(menu_, menuZ);
     setScrollLayerFingerTips(menu_);
@@ -121,7 +113,7 @@ void P005::onClickCrownScrollItem(int index) {
 }
 
 void P005::onCrownScrollItemCollisonEnded(ScrollItem* cell) {
-    HXSprite* copy = takeDraggedCopy(cell);
+    HXSprite* copy = cell->takeDraggedCopy();
     copy->runAction(sequence(moveTo(0.3f, crown_->getPositionInNode(copy->parent())), hideNode(),
                              call([this, index = cell->getItemIndex()] { onClickCrownScrollItem(index); }),
                              removeSelf()));
@@ -149,7 +141,7 @@ void P005::addParticleIntoCrown() {
 
 void P005::onGemScrollItemCollisonEnded(ScrollItem* cell) {
     const int place = static_cast<int>(cell->getMovingSprite()->getUserTag());
-    const bool full = crown_->putGemIntoCrownGrayGem(place, takeDraggedCopy(cell));
+    const bool full = crown_->putGemIntoCrownGrayGem(place, cell->takeDraggedCopy());
     cell->removeParticle();
     playModelPutRightGemAni();
     if (!full) return;
@@ -186,7 +178,7 @@ void P005::onClickDecorScrollItem(ScrollItem* cell) {
 }
 
 void P005::onDecorScrollItemCollisonEnded(ScrollItem* cell) {
-    takeDraggedCopy(cell);
+    cell->takeDraggedCopy();
     crown_->addDecorIntoDecorLayer(cell, menu_);
     rewardDecorations();
 }

@@ -1,5 +1,6 @@
 #include "games/homes1to3/puzzle/P002_Puzzle.h"
 
+#include "core/scene/Usable.h"
 #include "core/state/GameManager.h"
 #include "framework/shaders/HXSpriteShader.h"
 
@@ -122,8 +123,7 @@ bool P002_Puzzle::onToolItemWillMoveTo(Node* tool, HXTouchEvent* event) {
 
 void P002_Puzzle::markPlaced(HXSprite* piece) {
     piece->setTag(Placed);
-    piece->setClickAble(false);
-    piece->setMoveAble(false);
+    setUsable(piece, false);
 }
 
 void P002_Puzzle::snap(HXSprite* piece, const Touch& touch) {
@@ -152,8 +152,7 @@ void P002_Puzzle::onToolItemTouchEnded(Node* tool, HXTouchEvent*) {
 
 void P002_Puzzle::onNotifyOverToolRestored(Node* tool) {
     PBase::onNotifyOverToolRestored(tool);
-    convertToHXBase(tool)->setClickAble(true);
-    convertToHXBase(tool)->setMoveAble(true);
+    setUsable(convertToHXBase(tool), true);
     startBreathing();
 }
 

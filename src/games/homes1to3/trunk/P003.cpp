@@ -186,6 +186,8 @@ void P003::finish() {
     bubble_->runActionDelayRemoveSelf(1);
     playParticle("particles/complete.plist", sceneJson_, layoutCentre, effectZ);
     Common::sound.play("Common:0054");
+    // Home is still in reach while the result is on its way.
+    keepResultStars(getProgressStarNum());
     runAction(
         after(1, [this] { delayShowThreeStarAni(getProgressStarNum(), true, GameNumber::Room, 0.5f); }));
 }

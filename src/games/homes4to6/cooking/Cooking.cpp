@@ -44,8 +44,7 @@ void playTimeline(HXLayerJson* layout, const std::string& name, const std::strin
 ScrollLayer* addSideMenu(Node* layout, const std::string& prefix, int count, bool rollIn, float drop) {
     ScrollLayer* menu = ScrollLayer::create(prefix, ScrollDragDir::Left, count, true, rollIn);
     if (!menu) return nullptr;
-    const Size window = windowSize();
-    menu->setPosition(layout->toNode({window.width + menuBeyondEdge, window.height / 2 - drop}));
+    menu->setPosition(ScrollLayer::parkingPlace(layout, drop, menuBeyondEdge));
     layout->addChild(menu, menuZ);
     return menu;
 }

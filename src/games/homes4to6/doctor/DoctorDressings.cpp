@@ -1,5 +1,6 @@
 // Plasters and cold packs. Each is chosen in a panel, stays on until its symptom has faded, and is then
 // carried to the tray. Choosing again gives the one that is on the new picture and starts its wait afresh.
+#include "core/scene/Usable.h"
 #include "core/state/GameManager.h"
 #include "games/homes4to6/doctor/P009_HealthCare.h"
 #include "games/homes4to6/doctor/P009_HealthCare_ChoosePanel.h"
@@ -76,7 +77,7 @@ void P009_HealthCare::applyDressing(HXSprite* dressing, const std::string& bone,
     dressing->loadSpriteTexture(picture);
     dressing->setVisible(false);
     setSparkling(dressing, false);
-    setTouchable(dressing, false);
+    setUsable(dressing, false);
 
     HXSprite* copy = HXSprite::create(picture);
     copy->setPosition(boneInLayout(bone) + Vec2(0, 50));
@@ -115,7 +116,7 @@ void P009_HealthCare::callBackChooseOneTie() {
 void P009_HealthCare::offerPlaster(HXSprite* plaster, HXSprite* mark) {
     mark->followNode(plaster, {}, true, true);
     setSparkling(plaster, true);
-    setTouchable(plaster, true);
+    setUsable(plaster, true);
     if (std::exchange(plasterGuideShown_, true)) return;
     showHand();
     runAction(after(0.6f, [this, plaster] {
@@ -140,13 +141,13 @@ void P009_HealthCare::bindPlasterTouches(HXSprite* plaster) {
         return true;
     });
     plaster->setOnTouchEnded([this, plaster] {
-        setTouchable(plaster, false);
+        setUsable(plaster, false);
         setSparkling(plaster, true);
         if (plaster->actionWithTag(FlyBackTag)) return;
         const auto settle = [this, plaster] {
             stickTo(plaster->name(), plaster);
             plaster->setZ(PlasterZ);
-            setTouchable(plaster, true);
+            setUsable(plaster, true);
         };
         plaster->runAction(sequence(moveTo(0.5f, boneInLayout(plaster->name())), call(settle)), FlyBackTag);
     });
@@ -184,7 +185,7 @@ void P009_HealthCare::callBackChooseOneCold() {
     applyDressing(medicine_, foreheadBone, MedicineZ, 0.8f);
     heal(fever_, FeverFadeTag, [this] {
         scaleNode(medicine_);
-        setTouchable(medicine_, true);
+        setUsable(medicine_, true);
         setSparkling(medicine_, true);
         showHand();
         Common::sound.play("Common:0006");
@@ -206,9 +207,9 @@ void P009_HealthCare::bindMedicineTouches() {
         return true;
     });
     medicine_->setOnTouchEnded([this] {
-        setTouchable(medicine_, false);
+        setUsable(medicine_, false);
         const auto settle = [this] {
-            setTouchable(medicine_, true);
+            setUsable(medicine_, true);
             stickTo(foreheadBone, medicine_);
             scaleNode(medicine_);
         };

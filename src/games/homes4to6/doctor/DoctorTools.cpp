@@ -1,4 +1,5 @@
 // Taking a tool from the shelf and putting it back, and the hand that brings the tray.
+#include "core/scene/Usable.h"
 #include "games/homes4to6/doctor/P009_HealthCare.h"
 
 namespace kovra {
@@ -16,11 +17,6 @@ const Vec2 liftOffsets[] = {{-25, 15}, {-40, 40}, {-20, 20}, {-20, 20},
                             {-20, 20}, {-20, 20}, {-20, 10}, {-30, 30}};
 
 } // namespace
-
-void P009_HealthCare::setTouchable(HXBase* thing, bool touchable) {
-    thing->setClickAble(touchable);
-    thing->setMoveAble(touchable);
-}
 
 // The rest of the touch, its release included, is ignored.
 void P009_HealthCare::takeFromFinger(HXBase* thing) {
@@ -74,7 +70,7 @@ void P009_HealthCare::pickUp(HXSprite* icon, Vec2 finger) {
         prop->followNode(icon, offset, followScale, true);
     };
 
-    setTouchable(icon, true);
+    setUsable(icon, true);
     icon->setZ(heldToolZ);
     icon->runAction(moveTo(0.1f, finger + liftOffsets[icon->tag() - Tweezers]));
     switch (static_cast<Tool>(icon->tag())) {
@@ -131,7 +127,7 @@ void P009_HealthCare::onNotifyOverToolRestored(Node* node) {
         cottonJar_->setVisible(false);
         cottonTip_->setVisible(false);
         break;
-    case ColdMedicine: setTouchable(icon, true); break;
+    case ColdMedicine: setUsable(icon, true); break;
     case Injection: syringe_->setVisible(false); break;
     case Tissue:
         tissueBox_->setVisible(false);

@@ -5,6 +5,7 @@
 #include "core/characters/NpcTalking.h"
 #include "core/photos/PhotoCommands.h"
 #include "core/scene/PUtils.h"
+#include "core/scene/Usable.h"
 #include "core/state/GameManager.h"
 #include "engine/scene/Notifications.h"
 #include "framework/layout/HXLayerJsonPreload.h"
@@ -187,7 +188,7 @@ void P009_HealthCare::showTreatTools() {
 }
 
 void P009_HealthCare::enableToolTouchEvent(bool enabled) {
-    for (HXSprite* icon : chosenTools_) setTouchable(icon, enabled);
+    for (HXSprite* icon : chosenTools_) setUsable(icon, enabled);
 }
 
 void P009_HealthCare::completeOneStep(HXSprite* icon) {

@@ -94,7 +94,6 @@ private:
     void celebrate();
 
     // Taking a tool and putting it back, and the hand with the tray (DoctorTools.cpp).
-    static void setTouchable(HXBase* thing, bool touchable);
     static void takeFromFinger(HXBase* thing);
     bool isBlocked(HXSprite* icon);
     HXSprite* missingPrerequisite(Tool kind);

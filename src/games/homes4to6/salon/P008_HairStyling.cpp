@@ -25,7 +25,7 @@ void P008_Hair::beginMenuPhase(Phase phase, const std::string& prefix, int count
     phase_ = phase;
     menu_ = ScrollLayer::create(prefix, ScrollDragDir::Left, count, true, rollIn);
     if (!menu_) return;
-    menu_->setPosition(sceneJson_->toNode({winSize_.width + 300, winSize_.height / 2 - 300}));
+    menu_->setPosition(ScrollLayer::parkingPlace(sceneJson_));
     sceneJson_->addChild(menu_, menuZ);
     menu_->setClickScrollItemEvent(std::move(onItem));
     menu_->show(0.5f);
