@@ -106,6 +106,7 @@ TEST_F(Coffee, EachToolWaitsForItsTurn) {
 TEST_F(Coffee, TheMillTurnsOnlyDuringSidewaysDragsAndAddsThemUp) {
     walkUntil("coffee", "grinding");
     turnCrank({0, 80}, 4);
+    EXPECT_GT(player.timesHeard("P006:0013"), 0) << "the mill sounds under any drag";
     turnCrank({8, 0}, 4);
     turnCrank({-60, 0}, 2);
     player.wait(4);

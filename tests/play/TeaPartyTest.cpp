@@ -60,6 +60,22 @@ TEST_F(TeaParty, ACupIsDrunkEmptyAndOnlyThePotFillsIt) {
     EXPECT_FALSE(player.waitUntil([&] { return table().birdPerch().has_value(); }, 200));
 }
 
+TEST_F(TeaParty, ThePotBeckonsOnlyWhileACupStandsEmpty) {
+    walk("coffee");
+    const int beforeParty = player.timesHeard("Common:cute");
+    const auto beckons = [&] { return player.timesHeard("Common:cute") - beforeParty; };
+    pourInto(player, right);
+    player.wait(13);
+    EXPECT_EQ(beckons(), 0) << "every cup is full";
+
+    dine(left);
+    EXPECT_TRUE(player.waitUntil([&] { return beckons() > 0; }, 7));
+    pourInto(player, left);
+    const int beforeFilling = beckons();
+    player.wait(13);
+    EXPECT_EQ(beckons(), beforeFilling) << "a cup that is being filled, or full, needs no pot";
+}
+
 TEST_F(TeaParty, ACupThatIsTappedOrDroppedComesBackWhole) {
     walk("coffee");
     Node* cup = table().foodPieceAt(left);

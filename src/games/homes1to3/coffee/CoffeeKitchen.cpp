@@ -135,11 +135,11 @@ void P006_Coffee::mountCrank() {
         hideHitMarker();
         return true;
     });
+    // The mill grinds audibly under any drag, but only a sideways one turns the crank.
     crank->setOnWillMoveTo([crank](Node*, HXTouchEvent* event) {
-        if (event->isDragOutLeftRight(20, 50, 10) && crank->isVisible()) {
-            playGrindingSound();
-            crank->setTimeScale(1);
-        }
+        if (!crank->isVisible()) return false;
+        playGrindingSound();
+        if (event->isDragOutLeftRight(20, 50, 10)) crank->setTimeScale(1);
         return false;
     });
     crank->setOnTouchEnded([crank] {
