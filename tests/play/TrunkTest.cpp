@@ -57,8 +57,11 @@ TEST_F(Trunk, ATapOrADropElsewhereCostsNothingAndTheThingGoesBack) {
         player.tap(thing);
         player.wait(0.5f);
         player.carry(thing, Vec2(300, 500));
-        player.wait(0.5f);
+        // Home again, it is held above the rest a moment longer before its shadow comes back.
+        player.wait(0.3f);
         EXPECT_LT(glm::distance(thing->position(), home), 0.1f) << Player::nameOf(thing);
+        EXPECT_FALSE(thing->children().front()->isVisible()) << Player::nameOf(thing);
+        player.wait(0.2f);
         EXPECT_TRUE(thing->isVisible() && thing->children().front()->isVisible()) << Player::nameOf(thing);
     };
     player.open(GameNumber::Trunk);

@@ -55,8 +55,9 @@ void PackingGame::sendBack(HXLayer* thing, std::function<void()> arrived) {
     };
     // After a quick tap it is still rising, and would come to rest beside its place.
     thing->stopAllActions();
-    thing->runAction(
-        sequence(moveTo(returnSeconds, thing->getSavedPosition()), call(settle), call(std::move(arrived))));
+    // Home again, it stays above the rest for a moment before it lies down in its shadow.
+    thing->runAction(sequence(moveTo(returnSeconds, thing->getSavedPosition()), delay(returnSeconds),
+                              call(settle), call(std::move(arrived))));
 }
 
 void PackingGame::startHints(float firstDelay) {
