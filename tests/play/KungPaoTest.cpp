@@ -60,6 +60,24 @@ TEST_F(KungPao, OnlyAStraightStrokeFromAboveCuts) {
     EXPECT_NEAR(cutOff->position().x - rest->position().x, 90, 0.5);
 }
 
+TEST_F(KungPao, TheKnifeIsHeldEdgeDownAndLiesFlatOnceLetGo) {
+    const auto showing = [&](const std::string& picture) {
+        return std::ranges::count_if(player.nodes(), [&](const Node* node) {
+            return Player::pictureOf(node).ends_with("p012/" + picture);
+        });
+    };
+    walkUntil("kungPao", "knife");
+    player.down("knife_layer");
+    player.slide(player.finger() + Vec2(-80, 0));
+    EXPECT_EQ(showing("knife.png"), 1);
+    player.up();
+    player.tick();
+    EXPECT_EQ(showing("knife.png"), 0);
+    EXPECT_EQ(showing("knife_icon.png"), 1);
+    for (int cut = 1; cut <= 5; ++cut) strokeKnife(player);
+    EXPECT_EQ(showing("knife.png"), 0);
+}
+
 TEST_F(KungPao, GoingHomeFromTheFullBowlSkipsTheWok) {
     walkUntil("kungPao", "bowl");
     player.carry("cutMeat", "meatbigblow");

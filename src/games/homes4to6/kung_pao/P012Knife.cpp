@@ -113,6 +113,8 @@ void P012::advanceGuides() {
 }
 
 void P012::onKnifeTouchEnded() {
+    // Let go, it lies flat again on its way.
+    heldKnife_->loadSpriteTextureAddSuffix("_", "icon");
     if (isCuttingDone()) {
         knifeLayer_->setEnabled(false, true);
         knifeLayer_->runAction(moveBy(0.5f, {0, -600}));

@@ -179,7 +179,9 @@ bool P011::onPotWaveTouchAble() {
     if (HXSkeletonAnimation* toss = addPourer(potWaveSkeleton, pan_->parent(), tossZ, pan_)) {
         panBusy_ = true;
         toss->setPosition(pan_->position() + Vec2(0, 71));
+        // The toss draws the pan and the noodles itself.
         pan_->setVisible(false);
+        noodles_->setVisible(false);
         throwSideDishes(toss);
         toss->playAnimation("aniPotwave");
         toss->setCompleteListener([=, this](int, int) {
@@ -210,6 +212,7 @@ void P011::landSideDishes() {
         if (HXBase* piece = convertToHXBase(child)) piece->followNode(nullptr);
     }
     pan_->setVisible(true);
+    noodles_->setVisible(true);
     panBusy_ = false;
     if (tossCount_ == 1) setPotWaveButtonBlink();
 }
