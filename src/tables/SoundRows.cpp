@@ -166,6 +166,7 @@ std::vector<Group> groups() {
             {"0073", "star_earned"},
             {"0074", "applause"},
             {"0075", "boat_leaves"},
+            {"0039", "star_lights"}, // with every progress star that lights
         }},
         // Title and world map
         {"Home", {
@@ -178,6 +179,7 @@ std::vector<Group> groups() {
             {"0007_princess", "kovra_lets_go"},
             {"0016_princess", blankFile},
             {"0016", "sparkle"},
+            {"50_princess", "kovra_off_we_go"}, // as the boat sets sail
         }},
         // The heroine's room
         {"P001", {

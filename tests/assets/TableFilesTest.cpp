@@ -44,8 +44,10 @@ class MenuPictures : public testing::TestWithParam<std::string> {};
 TEST_P(MenuPictures, Exist) {
     expectFiles<ScrollItemTemplate>([](const ScrollItemTemplate& row) {
         if (!row.key.starts_with(GetParam())) return Names{};
-        // A cancel cell never shows the pictures of its row.
-        return row.cancelItem ? Names{ScrollItemTemplate::cancelPicture} : Names{row.iconFile, row.itemFile};
+        // A cancel cell shows the cancel picture, and still names pictures of its own.
+        Names files{row.iconFile, row.itemFile};
+        if (row.cancelItem) files.insert(ScrollItemTemplate::cancelPicture);
+        return files;
     });
 }
 

@@ -101,9 +101,10 @@ TEST_F(SoundController, StopAllDropsDelayedPlaysAndSparesTheMusic) {
 }
 
 TEST_F(SoundController, StaysSilentForUnknownIdsAndRowsWithoutAFile) {
-    ConfigDataTemplate<SoundTemplate>::Tem("Common:0039");
-    EXPECT_FALSE(hasSoundKey("Common:0039"));
-    for (const char* id : {"Common:0039", "Home:50_princess", "P001:0008_princess", "Home:0016_princess"}) {
+    ConfigDataTemplate<SoundTemplate>::Tem("Common:0023_otherprincess");
+    EXPECT_FALSE(hasSoundKey("Common:0023_otherprincess"));
+    for (const char* id :
+         {"Common:0023_otherprincess", "Home:0050_princess", "P001:0008_princess", "Home:0016_princess"}) {
         EXPECT_EQ(sound.play(id), -1) << id;
     }
     sound.playBackgroundMusic("BG:008");

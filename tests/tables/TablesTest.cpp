@@ -98,7 +98,7 @@ TEST(LanguageSetting, RemembersTheChoiceAndElseFollowsTheSystem) {
 TEST(Tables, AreCompleteInBothValueSets) {
     for (const int language : {english, chinese}) {
         speak(language);
-        EXPECT_EQ(allRows<SoundTemplate>().size(), 361u);
+        EXPECT_EQ(allRows<SoundTemplate>().size(), 363u);
         EXPECT_EQ(allRows<ScrollItemTemplate>().size(), 340u);
         EXPECT_EQ(allRows<ClothTemplate>().size(), 18u);
         EXPECT_EQ(allRows<CappaTemplate>().size(), 7u);
@@ -171,7 +171,8 @@ TEST(SoundTable, SpellsOutFilesAndExclusions) {
                 EndsWith("P009:0010_princess,,P009:0024_princess,,P009:0027_princess"));
     EXPECT_THAT(row<SoundTemplate>("P015:0001_prince").exclusion, StartsWith("P015:0001_prince,P015:0002"));
     EXPECT_THAT(*Sounds::Lis("P013"), IsEmpty());
-    EXPECT_EQ(Sounds::Lis("Common")->size(), 79u);
+    EXPECT_EQ(Sounds::Lis("Common")->size(), 80u);
+    EXPECT_EQ(Sounds::Lis("Home")->size(), 10u);
 
     const auto rows = allRows<SoundTemplate>();
     EXPECT_EQ(std::ranges::count_if(rows, [](auto& row) { return !row.exclusion.empty(); }), 134);
