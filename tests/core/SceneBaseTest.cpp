@@ -65,7 +65,12 @@ TEST_F(SceneBase, NextButtonTakesThePhotoButtonsCornerAndGivesItBack) {
         layer->hideNextButton();
         wait(0.4f);
         layer->hideNextButton();
-        wait(0.9f);
+        wait(0.8f);
+        // The photo button waits until the next button has faded and a moment more.
+        EXPECT_TRUE(find("nextButton")->isVisible());
+        EXPECT_GT(find("photoButton")->position().x, corner.x - 95 + 1);
+        EXPECT_LT(find("photoButton")->position().x, corner.x - 1);
+        wait(0.4f);
         EXPECT_FALSE(find("nextButton")->isVisible());
         EXPECT_TRUE(near(find("photoButton")->position(), corner));
     }

@@ -169,7 +169,7 @@ TEST_F(CakeDeco, CreamStaysWhereItWasSpreadAndFillsTheGapsOnceItIsEnough) {
     EXPECT_EQ(creamAt(-165).a, 255);
 
     player.tapItem(0);
-    player.wait(1);
+    player.wait(1.2f);
     EXPECT_EQ(creamAt(100).a, 0);
     EXPECT_FALSE(shows("nextButton"));
     EXPECT_EQ(player.stars(), 2);

@@ -141,14 +141,15 @@ void PBase::hideNextButton() {
     next->setUserTag(Withdrawn);
     next->stopAllActions();
     while (next->childWithTag(sparkleTag)) next->removeChildWithTag(sparkleTag);
-    next->runAction(sequence(fadeOut(0.3f), delay(0.5f), hideNode(), call([next] {
+    // It fades, a moment passes, and only then does the photo button move back into its corner.
+    next->runAction(sequence(fadeOut(0.3f), delay(0.8f), hideNode(), call([next] {
                                  next->setOpacity(255);
                                  next->setEnabled(true, true);
                              })));
     if (!photoButton_) return;
     const Vec2 corner(winSize_.width - buttonInset, photoButton_->position().y);
     photoButton_->stopActionsWithTag(photoSlideTag);
-    photoButton_->runAction(sequence(delay(0.3f), moveTo(0.5f, corner)), photoSlideTag);
+    photoButton_->runAction(sequence(delay(0.6f), moveTo(0.5f, corner)), photoSlideTag);
 }
 
 void PBase::initPopupMenu() {
