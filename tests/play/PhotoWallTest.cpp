@@ -68,6 +68,25 @@ TEST_F(PhotoWall, APrintStaysInItsFrameAndReplacesTheOneBefore) {
     EXPECT_FALSE(player.find("pin001_a"));
 }
 
+TEST_F(PhotoWall, TheFingerLeadsTheLastLoosePrintToTheFirstEmptyFrame) {
+    const auto finger = [&]() -> const Node* {
+        const Node* hand = player.find("finger_001.png");
+        return hand && hand->displayedOpacity() > 0 ? hand : nullptr;
+    };
+    player.open(GameNumber::PhotoWall);
+    EXPECT_FALSE(player.waitUntil(finger, 12)) << "there is nothing to hang";
+
+    savePhotos(3);
+    GameManager::putSavePhotosIntoShowPhotos(1, 1);
+    player.restart();
+    player.open(GameNumber::PhotoWall);
+    player.await("the finger to set off", finger, 6);
+    EXPECT_LT(distance(finger()->worldPosition(), player.pointOf("photo3.png")), 20);
+    player.await(
+        "the finger at the second frame",
+        [&] { return finger() && distance(finger()->worldPosition(), player.pointOf("line002")) < 1; }, 3);
+}
+
 TEST_F(PhotoWall, TheViewerKeepsItsFrameCovered) {
     savePhotos(1);
     GameManager::putSavePhotosIntoShowPhotos(1, 5);

@@ -106,6 +106,18 @@ TEST_P(Table, TheBirdEmptiesAPlateWhichRefills) {
     EXPECT_TRUE(table().foodPieceAt(chair)->isEnabled());
 }
 
+TEST_P(Table, TheBirdFliesOffWhenItsPlateIsReachedFor) {
+    const int chair = awaitBird();
+    const int portions = table().portionsAt(chair);
+    const int wingBeats = player.timesHeard("Common:0056");
+    player.down(table().foodPieceAt(chair));
+    EXPECT_FALSE(table().birdPerch());
+    EXPECT_EQ(player.timesHeard("Common:0056"), wingBeats + 1);
+    player.up();
+    player.wait(3);
+    EXPECT_EQ(table().portionsAt(chair), portions);
+}
+
 TEST_P(Table, AMealFromAPlateThatTheBirdEmptiedRefillsIt) {
     dine(left);
     dine(middle);
