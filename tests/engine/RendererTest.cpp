@@ -195,6 +195,28 @@ TEST_F(Drawing, WhatOpaqueRectanglesHideIsCutAwayOnWholePixels) {
     EXPECT_LT(glm::distance(high.texCoord, Vec2(1, 99 / 300.0f)), 1e-6f);
 }
 
+TEST_F(Drawing, ASettledRenderTextureHidesWhatLiesBehindItUntilItIsDrawnInto) {
+    show(Image(1363, 768, ink::red));
+    RenderTexture* target = RenderTexture::create(1363, 768);
+    target->setPosition(windowSize().center());
+    target->beginWithClear(ink::blue);
+    target->end();
+    scene()->addChild(target);
+    drawFrame();
+    EXPECT_EQ(screen.statistics().drawCalls, 2);
+
+    target->settle();
+    EXPECT_EQ(pixelAt(drawFrame(), 5, 5), ink::blue);
+    EXPECT_EQ(screen.statistics().drawCalls, 1);
+
+    target->begin();
+    target->paint(block({0, 0, 0, 0}, {0, 0, 10, 10}));
+    target->end();
+    target->clear();
+    EXPECT_EQ(pixelAt(drawFrame(), 5, 5), ink::red);
+    EXPECT_EQ(screen.statistics().drawCalls, 2);
+}
+
 TEST_F(Drawing, GlobalZOutranksTheTreeEvenAnOpaqueBackground) {
     show(Image(8, 8, ink::red))->setGlobalZ(1);
     show(Image(1363, 768, ink::blue));
