@@ -1,10 +1,11 @@
 // Plays the title and every walk (or those named) and prints what a frame costs in its busiest stage, in
-// milliseconds and in floors: the time that one blended full-screen picture takes in the same run. Fails over
-// the budget. Frames during a change of scene are not counted.
+// milliseconds and in floors: the time that one blended full-screen picture on whole pixels takes, drawn
+// between the walk's own frames so that both meet the same load. Fails over the budget. Frames during a
+// change of scene are not counted.
 #include "drive/Walk.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Sprite.h"
 
 #include <algorithm>
 #include <chrono>
@@ -56,19 +57,35 @@ void drawAndRecord(double update, Cost& cost) {
                          }));
 }
 
-// A picture that lies on whole pixels is drawn unfiltered, which is faster; a shift takes that shortcut away.
-double measureFloor(Vec2 shift) {
-    Player player;
-    Scene* scene = Scene::create();
-    Sprite* picture = Sprite::createWithTexture(Texture::create(Image(1363, 768, {100, 50, 20, 128})));
-    picture->setPosition(windowSize().center() + shift);
-    scene->addChild(picture);
-    director().replaceScene(scene);
-    player.tick();
-    Cost cost;
-    for (int frame = 0; frame < 300; ++frame) drawAndRecord(0, cost);
-    return cost.whole.percentile(50);
-}
+// One blended full-screen picture. On whole pixels it is drawn unfiltered, which is faster; a shift takes
+// that shortcut away, and that time is shown beside it.
+class Floor {
+public:
+    Floor() : picture_(Texture::create(Image(1363, 768, {100, 50, 20, 128}))) {}
+
+    void sample() {
+        plain_.push_back(timeOf({0, 0}));
+        filtered_.push_back(timeOf({0.25f, 0.25f}));
+    }
+    double plain() { return plain_.percentile(50); }
+    double filtered() { return filtered_.percentile(50); }
+
+private:
+    double timeOf(Vec2 shift) {
+        Renderer& renderer = Renderer::instance();
+        const Rect whole({}, picture_->size());
+        return millisecondsOf([&] {
+            renderer.beginFrame(windowSize());
+            renderer.drawPicture({picture_.get()}, {whole, whole}, Rgba(255, 255, 255, 255),
+                                 translation(shift));
+            renderer.endFrame();
+            renderer.finish();
+        });
+    }
+
+    Ref<Texture> picture_;
+    Samples plain_, filtered_;
+};
 
 void playTitle(Player& player) {
     player.await("the play button", [&] { return player.find("play") != nullptr; });
@@ -76,8 +93,9 @@ void playTitle(Player& player) {
 }
 
 // Without a first scene the steps begin at the launch.
-bool measure(const std::string& title, std::optional<GameNumber> start, Walk::Steps steps, double floor) {
+bool measure(const std::string& title, std::optional<GameNumber> start, Walk::Steps steps) {
     Player player;
+    Floor floor;
     if (start) player.open(*start);
     std::map<std::string, Cost> costs;
     std::string stage = "opening";
@@ -86,8 +104,9 @@ bool measure(const std::string& title, std::optional<GameNumber> start, Walk::St
         player.wait(2);
     };
     player.onTick = [&, ticks = 0](double seconds) mutable {
-        if (++ticks % drawEvery == 0 && !player.isChangingScene())
-            drawAndRecord(seconds * 1000, costs[stage]);
+        if (++ticks % drawEvery != 0 || player.isChangingScene()) return;
+        drawAndRecord(seconds * 1000, costs[stage]);
+        floor.sample();
     };
     steps(player);
 
@@ -100,9 +119,10 @@ bool measure(const std::string& title, std::optional<GameNumber> start, Walk::St
     const auto& [busiest, cost] =
         *std::ranges::max_element(costs, {}, [](const auto& entry) { return entry.second.whole.mean(); });
     const double mean = cost.whole.mean();
-    const bool fits = mean <= mostFloors * floor && all.percentile(99) < longestFrame && own < mostOwnWork;
-    fmt::print("{:<18}{:<18}{:>8.2f}{:>8.1f}{:>8.2f}{:>8.2f}{}\n", title, busiest, mean, mean / floor,
-               all.percentile(99), own, fits ? "" : "  over budget");
+    const double floors = mean / floor.plain();
+    const bool fits = floors <= mostFloors && all.percentile(99) < longestFrame && own < mostOwnWork;
+    fmt::print("{:<16}{:<16}{:>7.2f}{:>7.2f}{:>7.2f}{:>9.2f}{:>7.2f}{:>7.2f}{}\n", title, busiest, mean,
+               floors, floor.plain(), floor.filtered(), all.percentile(99), own, fits ? "" : "  over budget");
     std::fflush(stdout);
     return fits;
 }
@@ -113,17 +133,15 @@ bool measure(const std::string& title, std::optional<GameNumber> start, Walk::St
 int main(int argc, char** argv) {
     using namespace kovra;
     const std::vector<std::string> wanted(argv + 1, argv + argc);
-    const double floor = measureFloor({0.25f, 0.25f});
-    fmt::print("floor: {:.2f} ms ({:.2f} ms unfiltered)\n", floor, measureFloor({0, 0}));
-    fmt::print("{:<18}{:<18}{:>8}{:>8}{:>8}{:>8}\n", "walk", "busiest stage", "mean", "floors", "99th",
-               "own");
+    fmt::print("{:<16}{:<16}{:>7}{:>7}{:>7}{:>9}{:>7}{:>7}\n", "walk", "busiest stage", "mean", "floors",
+               "floor", "shifted", "99th", "own");
     bool fits = true;
     const auto isWanted = [&](const std::string& name) {
         return wanted.empty() || std::ranges::count(wanted, name) > 0;
     };
-    if (isWanted("title")) fits &= measure("title", std::nullopt, playTitle, floor);
+    if (isWanted("title")) fits &= measure("title", std::nullopt, playTitle);
     for (const Walk* walk : Walk::all()) {
-        if (isWanted(walk->name)) fits &= measure(walk->name, walk->start, walk->steps, floor);
+        if (isWanted(walk->name)) fits &= measure(walk->name, walk->start, walk->steps);
     }
     return fits ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,3 +1,4 @@
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Window.h"
 #include "engine/scene/ClippingNode.h"
@@ -142,6 +143,78 @@ TEST_F(Drawing, BatchesByStateAndSkipsWhatCannotBeSeen) {
 
     background->setPosition(1, 0);
     EXPECT_EQ(pixelAt(drawFrame(), 0, 0), ink::red);
+}
+
+// A different colour in every row and column.
+Image grid(int width, int height) {
+    Image image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.at(x, y) = {x % 256, y % 256, 100, 255};
+    return image;
+}
+
+TEST_F(Drawing, WhatOpaqueRectanglesHideIsCutAwayOnWholePixels) {
+    const Image picture = grid(400, 300);
+    show(picture, {100, 100});
+    // Across the picture's top, from seven tenths of a pixel, and over its left side: both cut it. Over its
+    // middle alone it cannot.
+    scene()->addChild(block(ink::green, {50, 300.7f, 600, 200}));
+    scene()->addChild(block(ink::blue, {0, 100, 150, 300}));
+    scene()->addChild(block(ink::red, {300, 150, 50, 50}));
+    const Image frame = drawFrame();
+    // World rows count up from the bottom; the picture's rows down from its top at 399.
+    const auto shown = [&](int x, int y) { return picture.at(x - 100, 399 - y); };
+    EXPECT_EQ(pixelAt(frame, 150, 300), shown(150, 300)) << "a row that the cover only partly fills stays";
+    EXPECT_EQ(pixelAt(frame, 499, 100), shown(499, 100));
+    EXPECT_EQ(pixelAt(frame, 200, 301), ink::green);
+    EXPECT_EQ(pixelAt(frame, 149, 200), ink::blue);
+    EXPECT_EQ(pixelAt(frame, 320, 170), ink::red);
+
+    DrawList list;
+    list.start({.viewport = {0, 0, 1363, 768}, .worldSize = {1363, 768}});
+    const Ref<Texture> texture = Texture::create(picture);
+    list.addPicture({texture.get()}, {{{}, {400, 300}}, {{100, 100}, {400, 300}}}, Rgba(255, 255, 255, 255),
+                    Affine(1));
+    const auto cover = [&](const Rect& area, Rgba color) {
+        const Vertex corners[] = {{area.origin(), {}, color},
+                                  {{area.maxX(), area.y}, {}, color},
+                                  {{area.x, area.maxY()}, {}, color},
+                                  {{area.maxX(), area.maxY()}, {}, color}};
+        list.addQuads({}, corners, Affine(1));
+    };
+    cover({50, 300.7f, 600, 200}, ink::green);
+    cover({0, 100, 150, 300}, ink::green);
+    cover({0, 0, 1363, 130}, {0, 0, 100, 128});
+    list.sort();
+    list.trimHidden();
+    const Vertex& low = list.vertices()[0];
+    const Vertex& high = list.vertices()[3];
+    EXPECT_EQ(low.position, Vec2(150, 100)) << "a blended cover cuts nothing";
+    EXPECT_EQ(high.position, Vec2(500, 301));
+    EXPECT_LT(glm::distance(low.texCoord, Vec2(0.125f, 1)), 1e-6f);
+    EXPECT_LT(glm::distance(high.texCoord, Vec2(1, 99 / 300.0f)), 1e-6f);
+}
+
+TEST_F(Drawing, ASettledRenderTextureHidesWhatLiesBehindItUntilItIsDrawnInto) {
+    show(Image(1363, 768, ink::red));
+    RenderTexture* target = RenderTexture::create(1363, 768);
+    target->setPosition(windowSize().center());
+    target->beginWithClear(ink::blue);
+    target->end();
+    scene()->addChild(target);
+    drawFrame();
+    EXPECT_EQ(screen.statistics().drawCalls, 2);
+
+    target->settle();
+    EXPECT_EQ(pixelAt(drawFrame(), 5, 5), ink::blue);
+    EXPECT_EQ(screen.statistics().drawCalls, 1);
+
+    target->begin();
+    target->paint(block({0, 0, 0, 0}, {0, 0, 10, 10}));
+    target->end();
+    target->clear();
+    EXPECT_EQ(pixelAt(drawFrame(), 5, 5), ink::red);
+    EXPECT_EQ(screen.statistics().drawCalls, 2);
 }
 
 TEST_F(Drawing, GlobalZOutranksTheTreeEvenAnOpaqueBackground) {

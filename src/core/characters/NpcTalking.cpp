@@ -112,6 +112,7 @@ void NpcTalking::shaderBlur(Node* sceneLayout) {
     blurred->beginWithClear();
     blurred->paint(sharp);
     blurred->end();
+    blurred->settle();
 
     blurred->setPosition(contentSize().center());
     addChild(blurred, stillZ);

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace kovra {
@@ -136,6 +137,7 @@ void DrawList::addTriangles(const Material& material, std::span<const Vertex> ve
         return;
     DrawCommand& command = commandFor(material, samplingOf(material, vertices), vertices.size());
     const size_t first = vertices_.size() - command.baseVertex;
+    command.onlyQuads = false;
     const size_t count = indices.size() / 3 * 3;
     for (const Vertex& vertex : vertices) vertices_.push_back(inWorld(vertex, toWorld));
     for (const std::uint16_t index : indices.first(count)) indices_.push_back(first + index);
@@ -182,6 +184,136 @@ float DrawList::orderOf(float globalZ) {
 void DrawList::sort() {
     if (!std::ranges::is_sorted(commands_, {}, &DrawCommand::globalZ))
         std::ranges::stable_sort(commands_, {}, &DrawCommand::globalZ);
+}
+
+// In world units, the low corner and the high one.
+struct DrawList::Box {
+    Vec2 low, high;
+
+    bool holds(Vec2 point) const {
+        return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y;
+    }
+};
+
+namespace {
+
+// Fewer covers than this are looked at, the largest first; a frame has few that matter.
+constexpr size_t mostCovers = 16;
+
+// The corners of a quad that `addQuad` made, when it is an upright rectangle whose texture coordinates and
+// colour vary along the axes alone, so that a straight cut leaves the rest of it exactly as it was.
+bool isPlainRectangle(const Vertex* c) {
+    const auto same = [](Rgba a, Rgba b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    };
+    return c[0].position.y == c[1].position.y && c[2].position.y == c[3].position.y &&
+           c[0].position.x == c[2].position.x && c[1].position.x == c[3].position.x &&
+           c[0].texCoord.y == c[1].texCoord.y && c[2].texCoord.y == c[3].texCoord.y &&
+           c[0].texCoord.x == c[2].texCoord.x && c[1].texCoord.x == c[3].texCoord.x &&
+           same(c[0].color, c[1].color) && same(c[0].color, c[2].color) && same(c[0].color, c[3].color);
+}
+
+bool isQuadAt(std::span<const std::uint16_t> indices, size_t at) {
+    if (at + std::size(quadIndices) > indices.size()) return false;
+    for (size_t i = 0; i < std::size(quadIndices); ++i)
+        if (indices[at + i] != indices[at] + quadIndices[i]) return false;
+    return true;
+}
+
+} // namespace
+
+void DrawList::trimHidden() {
+    std::vector<Box> covers;
+    const Vec2 world = target_.worldSize.toVec();
+    for (auto command = commands_.rbegin(); command != commands_.rend(); ++command) {
+        // A custom command may read what lies beneath it.
+        if (command->custom) {
+            covers.clear();
+            continue;
+        }
+        const bool seen = command->confinement.maskStep == MaskStep::Test;
+        const bool covering =
+            !command->sampling.blended && !command->shader && command->confinement == Confinement();
+        const std::span indices(indices_.data() + command->firstIndex, command->indexCount);
+        Vertex* base = vertices_.data() + command->baseVertex;
+        std::vector<Box> added;
+        for (size_t at = 0; at + 3 <= indices.size();) {
+            if (command->onlyQuads && isQuadAt(indices, at) && isPlainRectangle(base + indices[at])) {
+                Vertex* corners = base + indices[at];
+                const Box whole{glm::min(corners[0].position, corners[3].position),
+                                glm::max(corners[0].position, corners[3].position)};
+                // Moved corners could round a filtered texture's pixels differently.
+                const bool cuts = !command->texture || !command->sampling.filtered;
+                if (seen && !covers.empty()) trimQuad(corners, covers, cuts);
+                if (covering) {
+                    // Only the pixels that lie wholly inside are certain to be filled.
+                    const Box inner{
+                        glm::ceil(glm::max(whole.low, Vec2(0)) * pixelsPerPoint_) / pixelsPerPoint_,
+                        glm::floor(glm::min(whole.high, world) * pixelsPerPoint_) / pixelsPerPoint_};
+                    if (inner.high.x > inner.low.x && inner.high.y > inner.low.y) added.push_back(inner);
+                }
+                at += std::size(quadIndices);
+                continue;
+            }
+            if (seen && std::ranges::any_of(covers, [&](const Box& cover) {
+                    return cover.holds(base[indices[at]].position) &&
+                           cover.holds(base[indices[at + 1]].position) &&
+                           cover.holds(base[indices[at + 2]].position);
+                }))
+                indices_[command->firstIndex + at + 1] = indices_[command->firstIndex + at + 2] = indices[at];
+            at += 3;
+        }
+        // What comes before is not drawn at all.
+        if (command->hidesAllBefore) break;
+        covers.insert(covers.end(), added.begin(), added.end());
+        if (covers.size() > mostCovers) {
+            std::ranges::sort(covers, std::greater(), [](const Box& box) {
+                const Vec2 size = box.high - box.low;
+                return size.x * size.y;
+            });
+            covers.resize(mostCovers);
+        }
+    }
+}
+
+// Leaves out an upright rectangle that a cover hides, and when `cuts`, the part that a cover hides where what
+// is left is still a rectangle. Cuts fall on whole pixels, so each pixel is drawn just as before or not at
+// all.
+void DrawList::trimQuad(Vertex* corners, const std::vector<Box>& covers, bool cuts) const {
+    const Box whole{glm::min(corners[0].position, corners[3].position),
+                    glm::max(corners[0].position, corners[3].position)};
+    // What lies off the target is never drawn.
+    Box shown{glm::max(whole.low, Vec2(0)), glm::min(whole.high, target_.worldSize.toVec())};
+    Box kept = whole;
+    for (const Box& cover : covers) {
+        if (cover.holds(shown.low) && cover.holds(shown.high)) {
+            for (int i = 1; i < 4; ++i) corners[i] = corners[0];
+            return;
+        }
+        for (int axis = 0; axis < 2 && cuts; ++axis) {
+            const int across = 1 - axis;
+            if (cover.low[across] > shown.low[across] || cover.high[across] < shown.high[across]) continue;
+            if (cover.low[axis] <= shown.low[axis] && cover.high[axis] > shown.low[axis])
+                kept.low[axis] = shown.low[axis] = std::min(cover.high[axis], shown.high[axis]);
+            else if (cover.high[axis] >= shown.high[axis] && cover.low[axis] < shown.high[axis])
+                kept.high[axis] = shown.high[axis] = std::max(cover.low[axis], shown.low[axis]);
+        }
+    }
+    // Moves each corner to its new edge, and its texture coordinate along with it.
+    for (int axis = 0; axis < 2; ++axis) {
+        const float from = whole.low[axis], to = whole.high[axis];
+        if (kept.low[axis] == from && kept.high[axis] == to) continue;
+        float lowTex = 0, highTex = 0;
+        for (int i = 0; i < 4; ++i)
+            (corners[i].position[axis] == from ? lowTex : highTex) = corners[i].texCoord[axis];
+        for (int i = 0; i < 4; ++i) {
+            const bool low = corners[i].position[axis] == from;
+            const float edge = low ? kept.low[axis] : kept.high[axis];
+            corners[i].position[axis] = edge;
+            if (edge != (low ? from : to))
+                corners[i].texCoord[axis] = lowTex + (highTex - lowTex) * (edge - from) / (to - from);
+        }
+    }
 }
 
 Sampling DrawList::samplingOf(const Material& material, std::span<const Vertex> vertices) const {

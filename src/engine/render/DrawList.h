@@ -56,6 +56,7 @@ struct DrawCommand {
     size_t firstIndex = 0;
     size_t indexCount = 0;
     std::function<void(const glm::mat4&)> custom;
+    bool onlyQuads = true; // so that no other triangle shares their corners
 };
 
 class DrawList {
@@ -81,6 +82,8 @@ public:
 
     // Puts the commands in the order of drawing.
     void sort();
+    // Cuts away, once sorted, what later opaque rectangles hide.
+    void trimHidden();
     const RenderTarget& target() const { return target_; }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
@@ -101,6 +104,8 @@ private:
     bool opaqueReplaces(const Material& material) const;
     bool isOnWholePixels(const Placement& placement, const Rect& area) const;
     bool isSeen(const Vertex* corners) const;
+    struct Box;
+    void trimQuad(Vertex* corners, const std::vector<Box>& covers, bool cuts) const;
     void updateClip();
 
     RenderTarget target_;

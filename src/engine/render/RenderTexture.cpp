@@ -48,6 +48,7 @@ void RenderTexture::beginWithClear(Rgba color) {
 }
 
 void RenderTexture::open(std::optional<Rgba> clearColor) {
+    texture_->setCoverage(Coverage::unknown(texture_->width(), texture_->height()));
     Renderer::instance().open({.framebuffer = framebuffer_,
                                .depthStencil = &depthStencil_,
                                .viewport = {0, 0, texture_->width(), texture_->height()},
@@ -69,6 +70,10 @@ void RenderTexture::clear(Rgba color) {
     flushIfOpen();
     beginWithClear(color);
     end();
+}
+
+void RenderTexture::settle() {
+    texture_->setCoverage(Coverage::of(image(Rows::BottomFirst)));
 }
 
 Image RenderTexture::image(Rows rows) const {

@@ -27,6 +27,11 @@ public:
     void end();
     void clear(Rgba color = {});
 
+    // For pixels that will stay as they are: reads them back, a few milliseconds' work, to learn where they
+    // are empty or solid, so that showing them skips the one and does not blend the other. Drawing into the
+    // texture again forgets it.
+    void settle();
+
     // Queued drawing is batched until `end`; immediate drawing reaches the texture piece by piece.
     void setImmediate(bool immediate) { immediate_ = immediate; }
     bool isImmediate() const { return immediate_; }

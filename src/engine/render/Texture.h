@@ -24,6 +24,8 @@ public:
     Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     bool isPremultiplied() const { return premultiplied_; }
     const Coverage& coverage() const { return coverage_; }
+    // For pixels that were drawn on the card and then read back.
+    void setCoverage(Coverage coverage) { coverage_ = std::move(coverage); }
 
     // The name under which the texture cache first knew it; empty for any other texture.
     const std::string& name() const { return name_; }
