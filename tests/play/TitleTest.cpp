@@ -100,5 +100,18 @@ TEST_F(Title, TheMapsMenuLeadsBackToItAndPlayStillWorks) {
     player.startFromTitle();
 }
 
+// The back key of the title ends the game, so the way on from there is the play button, also past a dialog.
+TEST_F(Title, FromTheMapsMenuTheWayHomeLeadsOnThroughPlay) {
+    player.startFromTitle();
+    for (const char* opened : {"", "uiButton014.png"}) {
+        player.tap("button/menu.png");
+        player.tap("button/home.png");
+        reachTitle();
+        if (*opened) player.tap(opened);
+        player.returnToMap();
+        EXPECT_EQ(sent(BridgeAction::Quit), 0) << opened;
+    }
+}
+
 } // namespace
 } // namespace kovra

@@ -139,7 +139,8 @@ public:
     void tapNext();
     // Takes a snapshot and closes it again. False where the camera is not on offer.
     bool tryCamera();
-    // By the home button and, for whatever lies over it, the close button or the back key.
+    // By the home button and, for whatever lies over it, the close button or the back key; from the title,
+    // where the back key would end the game, by the play button.
     void returnToMap();
     // Waits for a side menu that is shown and can be touched.
     ScrollLayer* menu();

@@ -4,6 +4,7 @@
 #include "core/characters/NpcTalking.h"
 #include "core/menus/ScrollLayer.h"
 #include "core/scene/PBase.h"
+#include "core/title/Welcome.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/base/Log.h"
 #include "services/dialog/KRModalDialog.h"
@@ -85,6 +86,14 @@ void Player::returnToMap() {
     constexpr int mostTries = 25;
     for (int attempt = 0; attempt < mostTries; ++attempt) {
         if (reaches(GameNumber::WorldMap, attempt == 0 ? 0 : 2.5f)) return;
+        // On the title the back key would end the game: there the way on is the play button.
+        if (top<Welcome>()) {
+            if (top<KRModalDialog>())
+                pressBack();
+            else if (Node* play = find("play"); play && isTouchable(play))
+                tap(play);
+            continue;
+        }
         Node* way = find(snapshotClose);
         if (!way) way = find(top<KRModalDialog>() ? "cloth" : "homeButton");
         if (way)
