@@ -36,13 +36,15 @@ class BakedSounds : public testing::Test {
 protected:
     void SetUp() override {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", true);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
         ASSERT_EQ(Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
     }
 
+    // Only the sound: the window that other tests in this process draw into stays open.
     void TearDown() override {
         Mix_CloseAudio();
         Mix_Quit();
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     // Empty if the file is missing or damaged.

@@ -5,6 +5,7 @@
 #include "core/scene/CircleBy.h"
 #include "core/scene/PUtils.h"
 #include "engine/render/Window.h"
+#include "support/FreshProcess.h"
 
 namespace kovra {
 namespace {
@@ -52,11 +53,15 @@ struct StoreRule {
 
 class StoreRules : public Application, public testing::WithParamInterface<StoreRule> {};
 
+// The store's name is asked once in a process.
 TEST_P(StoreRules, DecideWhatAResumeDoes) {
-    launchFrom(GetParam().store);
-    stayAway(60);
-    EXPECT_EQ(sessions(), GetParam().sessions);
-    EXPECT_EQ(interstitials(), GetParam().interstitials);
+    const auto checks = [this] {
+        launchFrom(GetParam().store);
+        stayAway(60);
+        EXPECT_EQ(sessions(), GetParam().sessions);
+        EXPECT_EQ(interstitials(), GetParam().interstitials);
+    };
+    EXPECT_IN_FRESH_PROCESS(checks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreRules,

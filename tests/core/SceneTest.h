@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/scene/PBase.h"
+#include "drive/Player.h"
 #include "framework/layout/HXLayerJsonPreload.h"
 #include "support/AssetTest.h"
 #include "tables/SoundTemplate.h"
@@ -29,7 +30,12 @@ protected:
     };
 
     SceneTest() { HXUtils::start(); }
-    ~SceneTest() override { HXLayerJsonPreload::getInstance()->shutdown(); }
+    // Leaves nothing behind for the next test in this process.
+    ~SceneTest() override {
+        HXLayerJsonPreload::getInstance()->shutdown();
+        director().reset();
+        forgetTheRun();
+    }
 
     template <class Layer = Spare>
     Layer* open() {

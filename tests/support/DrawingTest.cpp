@@ -44,7 +44,10 @@ Rgba pixelAt(const Image& image, int x, int y) {
 
 DrawingTest::DrawingTest() {
     Window::instance().requireContext();
+    // A player before this test may have left the screen switched off, and a launch a language's folder.
+    Renderer::instance().setScreenEnabled(true);
     Files::setRoot(folder.path());
+    Files::setSearchPaths({});
     TextureCache::instance().setDeterministic(true);
 }
 

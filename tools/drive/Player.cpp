@@ -39,6 +39,19 @@ Vec2 insideWindow(Vec2 point) {
 
 } // namespace
 
+void forgetTheRun() {
+    settleQueuedResults();
+    *GameManager::sharedGameManager() = GameManager();
+    GameManager::removeUnusedDataAndTexture();
+    std::destroy_at(&Common::sound);
+    std::construct_at(&Common::sound);
+    Common::s_playedGames = 0;
+    TO_SCALE_WIDTH = TO_SCALE_HEIGHT = 1;
+    forgetFirstTimes();
+    HXUtils::resetSound();
+    HXUtils::forgetClicks();
+}
+
 Spot::Spot(Node* thing) : node(thing) {
     if (!thing) throw Stuck("there is no such node");
 }
@@ -90,15 +103,7 @@ void Player::shutDown() {
     HXLayerJsonPreload::shutdown();
     application_.reset();
     director().reset();
-    settleQueuedResults();
-    *GameManager::sharedGameManager() = GameManager();
-    GameManager::removeUnusedDataAndTexture();
-    std::destroy_at(&Common::sound);
-    std::construct_at(&Common::sound);
-    Common::s_playedGames = 0;
-    forgetFirstTimes();
-    HXUtils::resetSound();
-    HXUtils::forgetClicks();
+    forgetTheRun();
     host_.reset();
 }
 

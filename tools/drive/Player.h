@@ -24,6 +24,11 @@ struct Stuck : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Forgets what the game holds in memory and a process would forget by ending: the queued results, whose
+// stars go to the store first, the stars on their way, the sound records, the first times and the caches.
+// Call it once the scenes have gone.
+void forgetTheRun();
+
 // A point of the world, a node, or the name of a node (see `Player::find`).
 struct Spot {
     Spot(Vec2 at) : point(at) {}

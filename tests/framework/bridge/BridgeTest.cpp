@@ -3,6 +3,7 @@
 #include "engine/scene/Notifications.h"
 #include "framework/utils/HXUtils.h"
 #include "support/DrawingTest.h"
+#include "support/FreshProcess.h"
 #include "support/RecordingHost.h"
 
 namespace kovra {
@@ -12,11 +13,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Call = RecordingHost::Call;
 using U = HXUtils;
-
-// The bridge remembers things for the whole process, so a case that needs a fresh one runs in its own.
-#define EXPECT_IN_FRESH_PROCESS(checks)                                                                      \
-    GTEST_FLAG_SET(death_test_style, "threadsafe");                                                          \
-    EXPECT_EXIT((checks(), std::_Exit(HasFailure())), testing::ExitedWithCode(0), "")
 
 class BridgeTest : public EngineTest {
 protected:
