@@ -96,18 +96,27 @@ void playTitle(Player& player) {
 bool measure(const std::string& title, std::optional<GameNumber> start, Walk::Steps steps) {
     Player player;
     Floor floor;
-    if (start) player.open(*start);
     std::map<std::string, Cost> costs;
     std::string stage = "opening";
     player.onStage = [&](const std::string& reached) {
         stage = reached;
         player.wait(2);
     };
+    // The way to the first scene and every change of scene are drawn, as the game draws them, so that a
+    // scene's first frames are paid for under the cover as they are in the game; but they are not counted.
+    Cost unseen;
+    bool arrived = !start;
     player.onTick = [&, ticks = 0](double seconds) mutable {
-        if (++ticks % drawEvery != 0 || player.isChangingScene()) return;
+        if (++ticks % drawEvery != 0) return;
+        if (!arrived || player.isChangingScene()) {
+            drawAndRecord(seconds * 1000, unseen);
+            return;
+        }
         drawAndRecord(seconds * 1000, costs[stage]);
         floor.sample();
     };
+    if (start) player.open(*start);
+    arrived = true;
     steps(player);
 
     Samples all;

@@ -1,10 +1,12 @@
-// Plays the whole voyage three times in one process, drawing as it goes, and prints the peak memory of each.
+// Plays the whole voyage three times in one process, drawing and sounding as it goes, and prints the peak
+// memory of each.
 // Fails at 300 MB, or when the third peaks more than 5 % above the first.
 #include "drive/Player.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "play/walks/Voyage.h"
 
+#include <SDL.h>
 #include <fmt/core.h>
 #include <fstream>
 
@@ -27,7 +29,9 @@ double peakMegabytes() {
 int main() {
     using namespace kovra;
     constexpr int drawEvery = 20;
-    Player player;
+    // No speaker is needed: the device takes the sounds and decodes them as it would for one.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Player player({.soundDevice = true});
     player.onTick = [ticks = 0](double) mutable {
         if (++ticks % drawEvery != 0) return;
         Renderer::instance().setScreenEnabled(true);

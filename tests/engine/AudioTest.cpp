@@ -147,6 +147,26 @@ TEST_F(MixerTest, PlaysAnyNumberOfSoundsToTheirEnd) {
     EXPECT_EQ(audio.play(damaged, {.streamed = true}), AudioEngine::invalidId);
 }
 
+TEST_F(MixerTest, PastItsBudgetASilentEffectIsReadAgainButAPlayingOneSoundsOn) {
+    audio.setBackend(nullptr);
+    audio.setBackend(openMixerAudio(1));
+    Mix_SetPostMix([](void*, Uint8* samples, int) { level = *reinterpret_cast<Sint16*>(samples) / 32767.0; },
+                   nullptr);
+    const std::string quiet = folder.write("quiet.wav", wavOf(0.3, 0.1));
+    const int loop = audio.play(second, {.loop = true});
+    EXPECT_TRUE(hears(0.5));
+    audio.play(quiet);
+    EXPECT_TRUE(hears(0.6)) << "the loop was not forgotten while it played";
+    EXPECT_TRUE(hears(0.5));
+    // Once the quiet one is silent, the next effect played forgets it.
+    audio.stop(loop);
+    audio.play(second);
+    folder.write("quiet.wav", wavOf(0.3, 0.2));
+    EXPECT_TRUE(soon([&] { return audio.state(loop) == State::Unknown && level < 0.01; }));
+    audio.play(quiet);
+    EXPECT_TRUE(hears(0.2)) << "what was forgotten is read afresh";
+}
+
 TEST_F(AudioTest, NoDeviceIsOnlyALogLine) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "absent", SDL_HINT_OVERRIDE);
     audio.setBackend(openMixerAudio());

@@ -195,6 +195,65 @@ TEST_F(Drawing, WhatOpaqueRectanglesHideIsCutAwayOnWholePixels) {
     EXPECT_LT(glm::distance(high.texCoord, Vec2(1, 99 / 300.0f)), 1e-6f);
 }
 
+TEST_F(Drawing, ATurnedPictureLosesOnlyTheEndThatACoverHides) {
+    const Image picture = grid(300, 400);
+    Sprite* turned = show(picture, {500, 150});
+    turned->setRotation(20);
+    const Image alone = drawFrame();
+    // Across the whole picture and up to row 300: below that only the cover shows.
+    scene()->addChild(block(ink::green, {300, 0, 700, 300}));
+    const Image covered = drawFrame();
+    int largest = 0;
+    for (int y = 300; y < 768; ++y)
+        for (int x = 0; x < 1363; ++x) {
+            const Rgba a = pixelAt(alone, x, y), b = pixelAt(covered, x, y);
+            largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    EXPECT_LE(largest, 1) << "what shows above the cover is drawn as before";
+    EXPECT_EQ(pixelAt(covered, 650, 299), ink::green);
+
+    DrawList list;
+    list.start({.viewport = {0, 0, 1363, 768}, .worldSize = {1363, 768}});
+    const Ref<Texture> texture = Texture::create(picture);
+    const float angle = glm::radians(-20.0f);
+    const Affine spin(glm::vec3(std::cos(angle), std::sin(angle), 0),
+                      glm::vec3(-std::sin(angle), std::cos(angle), 0), glm::vec3(0, 0, 1));
+    const Affine turn = translation({650, 350}) * spin * translation({-150, -200});
+    list.addPicture({texture.get()}, {{{}, {300, 400}}, {{}, {300, 400}}}, Rgba(255, 255, 255, 255), turn);
+    const auto cover = [&](const Rect& area) {
+        const Vertex corners[] = {{area.origin(), {}, ink::green},
+                                  {{area.maxX(), area.y}, {}, ink::green},
+                                  {{area.x, area.maxY()}, {}, ink::green},
+                                  {{area.maxX(), area.maxY()}, {}, ink::green}};
+        list.addQuads({}, corners, Affine(1));
+    };
+    cover({300, 0, 700, 300});
+    list.sort();
+    list.trimHidden();
+    const std::span corners(list.vertices().data(), 4);
+    EXPECT_FLOAT_EQ(std::ranges::min(corners, {}, [](const Vertex& v) { return v.position.y; }).position.y,
+                    300);
+    // Every corner still carries the texture at the point where it now lies.
+    const Affine back = invert(turn);
+    for (const Vertex& corner : corners) {
+        const Vec2 source = transformPoint(back, corner.position) / Vec2(300, 400);
+        EXPECT_LT(glm::distance(Vec2(source.x, 1 - source.y), corner.texCoord), 1e-4f);
+    }
+    // A cover that reaches across only part of it cuts nothing.
+    DrawList part;
+    part.start({.viewport = {0, 0, 1363, 768}, .worldSize = {1363, 768}});
+    part.addPicture({texture.get()}, {{{}, {300, 400}}, {{}, {300, 400}}}, Rgba(255, 255, 255, 255), turn);
+    const Vertex before = part.vertices()[0];
+    const Vertex strip[] = {{{600, 0}, {}, ink::green},
+                            {{700, 0}, {}, ink::green},
+                            {{600, 300}, {}, ink::green},
+                            {{700, 300}, {}, ink::green}};
+    part.addQuads({}, strip, Affine(1));
+    part.sort();
+    part.trimHidden();
+    EXPECT_EQ(part.vertices()[0].position, before.position);
+}
+
 TEST_F(Drawing, ASettledRenderTextureHidesWhatLiesBehindItUntilItIsDrawnInto) {
     show(Image(1363, 768, ink::red));
     RenderTexture* target = RenderTexture::create(1363, 768);

@@ -4,6 +4,8 @@
 #include "core/state/FirstTime.h"
 #include "core/state/GameManager.h"
 #include "core/state/StarCommands.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/MixerAudio.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -22,12 +24,53 @@
 
 #include <chrono>
 #include <filesystem>
+#include <set>
 
 namespace kovra {
 
 namespace {
 
 constexpr int ticksPerSecond = 60;
+
+// Times the sounds as the silent back end does, and has the device play them as well.
+class HeardSilence : public SilentAudio {
+public:
+    explicit HeardSilence(std::unique_ptr<AudioBackend> device) : device_(std::move(device)) {}
+
+    void preload(const std::string& path) override { device_->preload(path); }
+    void uncache(const std::string& path) override { device_->uncache(path); }
+    bool start(int id, const std::string& path, const PlayOptions& options) override {
+        if (!SilentAudio::start(id, path, options)) return false;
+        if (device_->start(id, path, options)) heard_.insert(id);
+        return true;
+    }
+    void stop(int id) override {
+        SilentAudio::stop(id);
+        if (heard_.erase(id) > 0) device_->stop(id);
+    }
+    void setPaused(int id, bool paused) override {
+        SilentAudio::setPaused(id, paused);
+        if (heard_.contains(id)) device_->setPaused(id, paused);
+    }
+    void setVolume(int id, float volume) override {
+        SilentAudio::setVolume(id, volume);
+        if (heard_.contains(id)) device_->setVolume(id, volume);
+    }
+
+private:
+    std::unique_ptr<AudioBackend> device_;
+    std::set<int> heard_;
+};
+
+SilentAudio& installAudio(bool soundDevice) {
+    if (auto device = soundDevice ? openMixerAudio() : nullptr) {
+        auto heard = std::make_unique<HeardSilence>(std::move(device));
+        SilentAudio& silent = *heard;
+        AudioEngine::instance().setBackend(std::move(heard));
+        return silent;
+    }
+    return SilentAudio::install();
+}
 
 int ticksIn(float seconds) {
     return static_cast<int>(std::lround(seconds * ticksPerSecond));
@@ -88,7 +131,7 @@ void Player::launch() {
     Files::setWritablePath(options_.dataDir);
     UserDefaults::instance().open(Files::writablePath());
     TextureCache::instance().setDeterministic(true);
-    audio_ = &SilentAudio::install();
+    audio_ = &installAudio(options_.soundDevice);
     host_ =
         std::make_unique<RecordingHost>(Files::writablePath() + "Pictures", Files::writablePath() + "tmp");
     application_ = std::make_unique<GameApplication>();

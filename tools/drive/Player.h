@@ -51,6 +51,9 @@ public:
         // Without a data folder the player has a fresh one, which goes with it.
         std::string dataDir;
         std::string assetsDir;
+        // Also sends every sound to the sound device, where there is one, while they still end on the
+        // player's clock; so that what the device decodes is counted too.
+        bool soundDevice = false;
     };
 
     static constexpr float patience = 30;

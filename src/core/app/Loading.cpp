@@ -5,6 +5,7 @@
 #include "core/state/GameManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/base/Memory.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Notifications.h"
 #include "framework/layout/HXLayerJson.h"
@@ -30,6 +31,8 @@ bool checkRegistered(GameNumber number) {
 void releaseResources() {
     logDebug("{}: ------------- LOADING: release unused resources. ------------- ", __func__);
     GameManager::removeUnusedDataAndTexture();
+    // The scene that was left freed most of the heap, and nobody sees the frames that fault it back in.
+    returnFreeMemory();
     if (HXUtils::isIosLowPerformanceDeviceIPad2Mini1()) {
         Common::sound.stopAll();
         Common::sound.clearRecords();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -38,12 +39,17 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
-// Decoded effects by path.
+// Decoded effects by path. Past its budget it forgets the effects that were least lately wanted, except those
+// playing; a forgotten one is decoded again when it is next played.
 class SampleCache {
 public:
+    explicit SampleCache(size_t budget) : budget_(budget) {}
+
     void preload(const std::string& path) {
         std::lock_guard lock(mutex_);
-        if (samples_.try_emplace(path).second) waiting_.push_back(path);
+        Entry& entry = samples_[path];
+        entry.lastWanted = ++wanted_;
+        if (!entry.samples && std::ranges::find(waiting_, path) == waiting_.end()) waiting_.push_back(path);
         wake_.notify_one();
     }
 
@@ -55,19 +61,49 @@ public:
 
     Samples get(const std::string& path) {
         std::unique_lock lock(mutex_);
-        if (Samples cached = samples_[path]) return cached;
+        Entry& entry = samples_[path];
+        entry.lastWanted = ++wanted_;
+        if (entry.samples) {
+            // What stopped since the last look may be forgotten now.
+            keepWithinBudget(path);
+            return entry.samples;
+        }
         std::erase(waiting_, path);
         return decode(path, lock);
     }
 
 private:
+    struct Entry {
+        Samples samples;
+        std::uint64_t lastWanted = 0;
+    };
+
     Samples decode(const std::string& path, std::unique_lock<std::mutex>& lock) {
         lock.unlock();
         const Samples decoded = decodeWhole(Files::read(path).value_or(""));
         lock.lock();
-        if (const auto wanted = samples_.find(path); wanted != samples_.end() && !wanted->second)
-            wanted->second = decoded;
+        if (const auto wanted = samples_.find(path); wanted != samples_.end() && !wanted->second.samples) {
+            wanted->second.samples = decoded;
+            keepWithinBudget(path);
+        }
         return decoded;
+    }
+
+    void keepWithinBudget(const std::string& spared) {
+        size_t held = 0;
+        for (const auto& [path, entry] : samples_) held += entry.samples ? entry.samples->alen : 0;
+        while (held > budget_) {
+            auto oldest = samples_.end();
+            for (auto it = samples_.begin(); it != samples_.end(); ++it) {
+                const bool playing = it->second.samples.use_count() > 1;
+                if (it->second.samples && !playing && it->first != spared &&
+                    (oldest == samples_.end() || it->second.lastWanted < oldest->second.lastWanted))
+                    oldest = it;
+            }
+            if (oldest == samples_.end()) return;
+            held -= oldest->second.samples->alen;
+            oldest->second.samples.reset();
+        }
     }
 
     void work(const std::stop_token& stop) {
@@ -79,10 +115,12 @@ private:
         }
     }
 
+    const size_t budget_;
     std::mutex mutex_;
     std::condition_variable_any wake_;
-    std::map<std::string, Samples> samples_;
+    std::map<std::string, Entry> samples_;
     std::deque<std::string> waiting_;
+    std::uint64_t wanted_ = 0;
     std::jthread worker_{[this](const std::stop_token& stop) { work(stop); }};
 };
 
@@ -96,6 +134,7 @@ struct OpenDevice {
 
 class MixerAudio : public AudioBackend {
 public:
+    explicit MixerAudio(size_t keptBytes) : cache_(keptBytes) {}
     ~MixerAudio() override { Mix_HaltChannel(-1); }
 
     void preload(const std::string& path) override { cache_.preload(path); }
@@ -189,12 +228,12 @@ private:
 
 } // namespace
 
-std::unique_ptr<AudioBackend> openMixerAudio() {
+std::unique_ptr<AudioBackend> openMixerAudio(size_t keptBytes) {
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (hasDriver && Mix_OpenAudio(sampleRate, AUDIO_S16SYS, stereo, bufferFrames) == 0) {
         // Now, so that no two threads load the decoder at once.
         Mix_Init(MIX_INIT_MP3);
-        return std::make_unique<MixerAudio>();
+        return std::make_unique<MixerAudio>(keptBytes);
     }
     logError("no sound device, so the game will be silent: {}", SDL_GetError());
     if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -213,6 +213,22 @@ bool isPlainRectangle(const Vertex* c) {
            same(c[0].color, c[1].color) && same(c[0].color, c[2].color) && same(c[0].color, c[3].color);
 }
 
+// Its texture lies on it by one affine map, so any point of it may become a corner.
+bool isEvenParallelogram(const Vertex* c) {
+    const auto same = [](Rgba a, Rgba b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    };
+    const auto near = [](Vec2 a, Vec2 b, float tolerance) {
+        return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec2(tolerance)));
+    };
+    return near(c[0].position + c[3].position, c[1].position + c[2].position, 1.0f / 64) &&
+           near(c[0].texCoord + c[3].texCoord, c[1].texCoord + c[2].texCoord, 1.0f / 65536) &&
+           same(c[0].color, c[1].color) && same(c[0].color, c[2].color) && same(c[0].color, c[3].color);
+}
+
+// The corners of a quad in turn round it.
+constexpr int roundQuad[] = {0, 1, 3, 2};
+
 bool isQuadAt(std::span<const std::uint16_t> indices, size_t at) {
     if (at + std::size(quadIndices) > indices.size()) return false;
     for (size_t i = 0; i < std::size(quadIndices); ++i)
@@ -238,6 +254,12 @@ void DrawList::trimHidden() {
         Vertex* base = vertices_.data() + command->baseVertex;
         std::vector<Box> added;
         for (size_t at = 0; at + 3 <= indices.size();) {
+            if (seen && !covers.empty() && !command->shader && command->onlyQuads && isQuadAt(indices, at) &&
+                !isPlainRectangle(base + indices[at])) {
+                trimTurnedQuad(base + indices[at], covers);
+                at += std::size(quadIndices);
+                continue;
+            }
             if (command->onlyQuads && isQuadAt(indices, at) && isPlainRectangle(base + indices[at])) {
                 Vertex* corners = base + indices[at];
                 const Box whole{glm::min(corners[0].position, corners[3].position),
@@ -312,6 +334,67 @@ void DrawList::trimQuad(Vertex* corners, const std::vector<Box>& covers, bool cu
             corners[i].position[axis] = edge;
             if (edge != (low ? from : to))
                 corners[i].texCoord[axis] = lowTex + (highTex - lowTex) * (edge - from) / (to - from);
+        }
+    }
+}
+
+// Cuts away the side of a turned quad that a cover hides when the cut leaves a quad: the cover must reach
+// across the whole quad and past one end of it, and its edge must cross two opposite sides. The corners that
+// it hides slide along those sides, so the texture lies on what is left exactly as it did.
+void DrawList::trimTurnedQuad(Vertex* corners, const std::vector<Box>& covers) const {
+    if (!isEvenParallelogram(corners)) return;
+    const Vec2 world = target_.worldSize.toVec();
+    for (const Box& cover : covers) {
+        Vec2 low = corners[0].position, high = low;
+        for (int i = 1; i < 4; ++i) {
+            low = glm::min(low, corners[i].position);
+            high = glm::max(high, corners[i].position);
+        }
+        // What lies off the target is never drawn.
+        const Box shown{glm::max(low, Vec2(0)), glm::min(high, world)};
+        if (cover.holds(shown.low) && cover.holds(shown.high)) {
+            for (int i = 1; i < 4; ++i) corners[i] = corners[0];
+            return;
+        }
+        for (int axis = 0; axis < 2; ++axis) {
+            const int across = 1 - axis;
+            if (cover.low[across] > shown.low[across] || cover.high[across] < shown.high[across]) continue;
+            // The side that stays, beyond `line`.
+            float line;
+            bool keepsHigh;
+            if (cover.low[axis] <= shown.low[axis] && cover.high[axis] > shown.low[axis] &&
+                cover.high[axis] < shown.high[axis]) {
+                line = cover.high[axis];
+                keepsHigh = true;
+            } else if (cover.high[axis] >= shown.high[axis] && cover.low[axis] < shown.high[axis] &&
+                       cover.low[axis] > shown.low[axis]) {
+                line = cover.low[axis];
+                keepsHigh = false;
+            } else {
+                continue;
+            }
+            const auto hidden = [&](int i) {
+                return keepsHigh ? corners[i].position[axis] < line : corners[i].position[axis] > line;
+            };
+            int first = -1;
+            for (int turn = 0; turn < 4 && first < 0; ++turn)
+                if (hidden(roundQuad[turn]) && hidden(roundQuad[(turn + 1) % 4]) &&
+                    !hidden(roundQuad[(turn + 2) % 4]) && !hidden(roundQuad[(turn + 3) % 4]))
+                    first = turn;
+            if (first < 0) continue;
+            // Each hidden corner slides towards the neighbour on its other side, which is seen.
+            const int pairs[2][2] = {{roundQuad[first], roundQuad[(first + 3) % 4]},
+                                     {roundQuad[(first + 1) % 4], roundQuad[(first + 2) % 4]}};
+            for (const auto& [moved, towards] : pairs) {
+                Vertex& corner = corners[moved];
+                const Vertex& seenEnd = corners[towards];
+                const float share =
+                    (line - corner.position[axis]) / (seenEnd.position[axis] - corner.position[axis]);
+                corner.position += (seenEnd.position - corner.position) * share;
+                corner.position[axis] = line;
+                corner.texCoord += (seenEnd.texCoord - corner.texCoord) * share;
+            }
+            break;
         }
     }
 }

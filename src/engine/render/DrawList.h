@@ -106,6 +106,7 @@ private:
     bool isSeen(const Vertex* corners) const;
     struct Box;
     void trimQuad(Vertex* corners, const std::vector<Box>& covers, bool cuts) const;
+    void trimTurnedQuad(Vertex* corners, const std::vector<Box>& covers) const;
     void updateClip();
 
     RenderTarget target_;
