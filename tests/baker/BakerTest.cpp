@@ -151,6 +151,35 @@ TEST_F(Baking, ASkeletonMovesAsWrittenAndEachAnimationUndoesTheLast) {
     EXPECT_NE(doll->currentEntry(0), nullptr) << "it lasts its length without a track of its own";
 }
 
+TEST_F(Baking, AMirroredPictureSharesItsPlaceWhenTheSkeletonAllowsIt) {
+    // A flag with its pole on the left, and the same turned over on the right.
+    const std::string flags = R"svg(
+        <defs><g id="flag"><rect class="rose" stroke="none" width="20" height="100"/>
+          <rect class="sky" stroke="none" x="20" width="80" height="50"/></g></defs>
+        <g data-bone="left" data-slot="left" transform="translate(400 -300) scale(-1 1)"><use href="#flag"/></g>
+        <g data-bone="right" data-slot="right" transform="translate(600 -300)"><use href="#flag"/></g>)svg";
+    for (const bool shared : {false, true}) {
+        writeSheet("flags", flags,
+                   std::string(R"(data-skeleton="flags")") + (shared ? " data-share-mirrors=\"\"" : ""));
+        bake();
+        const std::string atlas = baker::readFile(folder.path() + "out/flags.atlas");
+        EXPECT_EQ(atlas.find("right-") == std::string::npos, shared) << atlas;
+        HXSkeletonAnimation* flagsNode = HXSkeletonAnimation::createWithFile("out/flags");
+        ASSERT_NE(flagsNode, nullptr);
+        scene()->addChild(flagsNode);
+        const Image frame = drawFrame();
+        // The poles stand at 400 and 600 from 200 to 300 up, and the cloths fly away from each other at the
+        // top.
+        EXPECT_THAT(pixelAt(frame, 390, 220), looksLike(ink::red));
+        EXPECT_THAT(pixelAt(frame, 340, 280), looksLike(ink::blue));
+        EXPECT_THAT(pixelAt(frame, 340, 220), testing::Not(looksLike(ink::blue)));
+        EXPECT_THAT(pixelAt(frame, 610, 220), looksLike(ink::red));
+        EXPECT_THAT(pixelAt(frame, 660, 280), looksLike(ink::blue));
+        EXPECT_THAT(pixelAt(frame, 660, 220), testing::Not(looksLike(ink::blue)));
+        flagsNode->removeFromParent();
+    }
+}
+
 TEST_F(Baking, RoutesAndWallsCountFromTheBottomLeft) {
     writeSheet("a", R"(<path data-route="way" d="M0 500C0 400 50 300 100 300M10 0h90"/>
         <circle data-physics="wok" data-body="ring" data-wall="20" cx="300" cy="100" r="200"/>)");

@@ -26,7 +26,7 @@ const Names kSettings = namesOf(
     "outline file pressed "
     "disabled nine clip fill vertical skin animation once text font-size colour align anchor pivot scale "
     "rotation position shift tag hidden opacity flip user touch raw bone parent on shows polygon body wall "
-    "friction density restitution font origin",
+    "friction density restitution font origin share-mirrors",
     "data-");
 
 void copyElement(const tinyxml2::XMLElement& from, const std::string& file, Element& to) {

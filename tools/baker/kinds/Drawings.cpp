@@ -10,7 +10,7 @@ namespace {
 // Raise one when the code makes something else of the same source; pictures are part of all three.
 constexpr int kPictureVersion = 1;
 constexpr int kLayoutVersion = 1;
-constexpr int kSkeletonVersion = 2;
+constexpr int kSkeletonVersion = 3;
 
 constexpr void (*kSteps[])(const Drawing&, Output&) = {bakePictures, bakeFonts, bakeRoutes, bakePhysics};
 

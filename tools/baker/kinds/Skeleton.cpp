@@ -17,6 +17,23 @@ constexpr const char* kDefaultSkin = "default";
 constexpr int kPolygonPointsPerBend = 4;
 // A transparent region needs no more pixels than this, however large its box.
 constexpr glm::ivec2 kEmptyRegion{4, 4};
+// Mirrored drawings are not drawn into quite the same pixels; this much a channel may differ.
+constexpr int kMirrorTolerance = 3;
+
+// Whether one picture is the other turned over from left to right.
+bool mirrors(const Bitmap& a, const Bitmap& b) {
+    if (a.size() != b.size()) return false;
+    const auto pa = a.pixels(), pb = b.pixels();
+    const int width = a.size().x;
+    for (int y = 0; y < a.size().y; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = pa[size_t(y) * width + x], q = pb[size_t(y) * width + (width - 1 - x)];
+            for (int shift = 0; shift < 32; shift += 8)
+                if (std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)) > kMirrorTolerance)
+                    return false;
+        }
+    return true;
+}
 
 std::string boneAround(const Element* element) {
     return element ? element->inherited("data-bone", kRoot) : kRoot;
@@ -170,14 +187,24 @@ private:
     Data regionData(const Attachment& attachment, const Picture& picture) {
         const Box box =
             picture.box.isEmpty() ? Box::around(flipped(boneOf(attachment).position), Point(2)) : picture.box;
-        regionNames_.push_back(fmt::format("{}-{}", attachment.name, regionNames_.size()));
-        regions_.push_back(picture.bitmap.ink().isEmpty() ? Bitmap(kEmptyRegion) : picture.bitmap);
+        const Bitmap bitmap = picture.bitmap.ink().isEmpty() ? Bitmap(kEmptyRegion) : picture.bitmap;
+        const auto mirror =
+            drawing_.root().has("data-share-mirrors")
+                ? std::ranges::find_if(regions_, [&](const Bitmap& other) { return mirrors(other, bitmap); })
+                : regions_.end();
+        const bool mirrored = mirror != regions_.end();
+        if (!mirrored) {
+            regionNames_.push_back(fmt::format("{}-{}", attachment.name, regionNames_.size()));
+            regions_.push_back(bitmap);
+        }
+        const std::string& region = regionNames_[mirrored ? mirror - regions_.begin() : regions_.size() - 1];
         // The game reads a region's size in pixels, so a zoomed picture is large and scaled down.
         const double zoom =
             picture.box.isEmpty() ? 1 : std::stod(attachment.element->inherited("data-zoom", "1"));
         const Point size = box.size() * zoom;
         Data data = placeData(boneOf(attachment), flipped(box.centre()), 0, 1 / zoom);
-        data.merge(Data::object({{"path", regionNames_.back()}, {"width", size.x}, {"height", size.y}}));
+        if (mirrored) data["scaleX"] = -data.at("scaleX").number(1);
+        data.merge(Data::object({{"path", region}, {"width", size.x}, {"height", size.y}}));
         return data;
     }
 
