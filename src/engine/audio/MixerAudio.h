@@ -11,6 +11,6 @@
 namespace kovra {
 
 // Null, and a log line, when there is no sound device.
-std::unique_ptr<AudioBackend> openMixerAudio(size_t keptBytes = 16 << 20);
+std::unique_ptr<AudioBackend> openMixerAudio(size_t keptBytes = 8 << 20);
 
 } // namespace kovra
