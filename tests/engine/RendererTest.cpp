@@ -10,6 +10,8 @@
 namespace kovra {
 namespace {
 
+using testing::ElementsAre;
+
 class Drawing : public DrawingTest {
 protected:
     Sprite* show(const Image& image, Vec2 corner = {}) {
@@ -193,6 +195,17 @@ TEST_F(Drawing, WhatOpaqueRectanglesHideIsCutAwayOnWholePixels) {
     EXPECT_EQ(high.position, Vec2(500, 301));
     EXPECT_LT(glm::distance(low.texCoord, Vec2(0.125f, 1)), 1e-6f);
     EXPECT_LT(glm::distance(high.texCoord, Vec2(1, 99 / 300.0f)), 1e-6f);
+}
+
+TEST_F(Drawing, TrianglesWhollyOffTheTargetAreLeftOut) {
+    DrawList list;
+    list.start({.viewport = {0, 0, 1363, 768}, .worldSize = {1363, 768}});
+    const Vertex corners[] = {{{-50, 10}, {}, ink::red},   {{10, 10}, {}, ink::red},
+                              {{-50, 60}, {}, ink::red},   {{-20, 10}, {}, ink::red},
+                              {{1400, 700}, {}, ink::red}, {{1500, 800}, {}, ink::red}};
+    const std::uint16_t triangles[] = {0, 1, 2, 3, 2, 0, 4, 5, 1};
+    list.addTriangles({}, corners, triangles, translation({0, 0}));
+    EXPECT_THAT(list.indices(), ElementsAre(0, 1, 2, 4, 5, 1)) << "the one wholly to the left is left out";
 }
 
 TEST_F(Drawing, ATurnedPictureLosesOnlyTheEndThatACoverHides) {

@@ -140,8 +140,18 @@ void DrawList::addTriangles(const Material& material, std::span<const Vertex> ve
     command.onlyQuads = false;
     const size_t count = indices.size() / 3 * 3;
     for (const Vertex& vertex : vertices) vertices_.push_back(inWorld(vertex, toWorld));
-    for (const std::uint16_t index : indices.first(count)) indices_.push_back(first + index);
-    command.indexCount += count;
+    // A triangle that lies wholly off the target costs the rasteriser its set-up all the same.
+    const Vertex* placed = vertices_.data() + command.baseVertex + first;
+    for (size_t at = 0; at < count; at += 3) {
+        const Vec2 a = placed[indices[at]].position, b = placed[indices[at + 1]].position,
+                   c = placed[indices[at + 2]].position;
+        const Vec2 low = glm::min(glm::min(a, b), c), high = glm::max(glm::max(a, b), c);
+        if (high.x <= visible_.x || high.y <= visible_.y || low.x >= visible_.maxX() ||
+            low.y >= visible_.maxY())
+            continue;
+        for (size_t corner = at; corner < at + 3; ++corner) indices_.push_back(first + indices[corner]);
+        command.indexCount += 3;
+    }
 }
 
 void DrawList::addCustom(float globalZ, std::function<void(const glm::mat4&)> custom) {
