@@ -276,7 +276,11 @@ void DrawList::trimHidden() {
                                 glm::max(corners[0].position, corners[3].position)};
                 // Moved corners could round a filtered texture's pixels differently.
                 const bool cuts = !command->texture || !command->sampling.filtered;
-                if (seen && !covers.empty()) trimQuad(corners, covers, cuts);
+                if (seen && !covers.empty()) {
+                    trimQuad(corners, covers, cuts);
+                    // A filtered one may still lose an end, by sliding its corners as a turned one does.
+                    if (!cuts && !command->shader) trimTurnedQuad(corners, covers);
+                }
                 if (covering) {
                     // Only the pixels that lie wholly inside are certain to be filled.
                     const Box inner{
