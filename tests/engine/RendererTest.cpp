@@ -208,7 +208,7 @@ TEST_F(Drawing, TrianglesWhollyOffTheTargetAreLeftOut) {
     EXPECT_THAT(list.indices(), ElementsAre(0, 1, 2, 4, 5, 1)) << "the one wholly to the left is left out";
 }
 
-TEST_F(Drawing, ATurnedPictureLosesOnlyTheEndThatACoverHides) {
+TEST_F(Drawing, ATurnedOrEnlargedPictureLosesOnlyTheEndThatACoverHides) {
     const Image picture = grid(300, 400);
     Sprite* turned = show(picture, {500, 150});
     turned->setRotation(20);
@@ -225,32 +225,33 @@ TEST_F(Drawing, ATurnedPictureLosesOnlyTheEndThatACoverHides) {
     EXPECT_LE(largest, 1) << "what shows above the cover is drawn as before";
     EXPECT_EQ(pixelAt(covered, 650, 299), ink::green);
 
-    DrawList list;
-    list.start({.viewport = {0, 0, 1363, 768}, .worldSize = {1363, 768}});
     const Ref<Texture> texture = Texture::create(picture);
     const float angle = glm::radians(-20.0f);
     const Affine spin(glm::vec3(std::cos(angle), std::sin(angle), 0),
                       glm::vec3(-std::sin(angle), std::cos(angle), 0), glm::vec3(0, 0, 1));
     const Affine turn = translation({650, 350}) * spin * translation({-150, -200});
-    list.addPicture({texture.get()}, {{{}, {300, 400}}, {{}, {300, 400}}}, Rgba(255, 255, 255, 255), turn);
-    const auto cover = [&](const Rect& area) {
-        const Vertex corners[] = {{area.origin(), {}, ink::green},
-                                  {{area.maxX(), area.y}, {}, ink::green},
-                                  {{area.x, area.maxY()}, {}, ink::green},
-                                  {{area.maxX(), area.maxY()}, {}, ink::green}};
+    // Turned, or upright but filtered because it is enlarged.
+    for (const Affine& placed : {turn, translation({500, 150}) * scaling({1.5f, 1.25f})}) {
+        DrawList list;
+        list.start({.viewport = {0, 0, 1363, 768}, .worldSize = {1363, 768}});
+        list.addPicture({texture.get()}, {{{}, {300, 400}}, {{}, {300, 400}}}, Rgba(255, 255, 255, 255),
+                        placed);
+        const Vertex corners[] = {{{300, 0}, {}, ink::green},
+                                  {{1000, 0}, {}, ink::green},
+                                  {{300, 300}, {}, ink::green},
+                                  {{1000, 300}, {}, ink::green}};
         list.addQuads({}, corners, Affine(1));
-    };
-    cover({300, 0, 700, 300});
-    list.sort();
-    list.trimHidden();
-    const std::span corners(list.vertices().data(), 4);
-    EXPECT_FLOAT_EQ(std::ranges::min(corners, {}, [](const Vertex& v) { return v.position.y; }).position.y,
-                    300);
-    // Every corner still carries the texture at the point where it now lies.
-    const Affine back = invert(turn);
-    for (const Vertex& corner : corners) {
-        const Vec2 source = transformPoint(back, corner.position) / Vec2(300, 400);
-        EXPECT_LT(glm::distance(Vec2(source.x, 1 - source.y), corner.texCoord), 1e-4f);
+        list.sort();
+        list.trimHidden();
+        const std::span kept(list.vertices().data(), 4);
+        EXPECT_FLOAT_EQ(std::ranges::min(kept, {}, [](const Vertex& v) { return v.position.y; }).position.y,
+                        300);
+        // Every corner still carries the texture at the point where it now lies.
+        const Affine back = invert(placed);
+        for (const Vertex& corner : kept) {
+            const Vec2 source = transformPoint(back, corner.position) / Vec2(300, 400);
+            EXPECT_LT(glm::distance(Vec2(source.x, 1 - source.y), corner.texCoord), 1e-4f);
+        }
     }
     // A cover that reaches across only part of it cuts nothing.
     DrawList part;
