@@ -62,23 +62,35 @@ void GridNode::drawBent(Renderer& renderer, const Sprite& sprite, const Affine& 
     const Rgba color = sprite.vertexColor();
     const int columns = waves_.columns;
     const int rows = waves_.rows;
+    const Affine& toParent = sprite.nodeToParent();
+    // Crests that run one way move every inner point of a line across them alike, so the inner lines between
+    // the first and the last add nothing to the picture; they are left out.
+    const auto lines = [](int count, bool alike) {
+        std::vector<int> kept;
+        for (int line = 0; line <= count; ++line)
+            if (!alike || line <= 1 || line >= count - 1) kept.push_back(line);
+        return kept;
+    };
+    const std::vector<int> keptRows = lines(rows, !waves_.vertical && toParent[1].x == 0);
+    const std::vector<int> keptColumns = lines(columns, !waves_.horizontal && toParent[0].y == 0);
+    const int across = static_cast<int>(keptColumns.size());
     vertices_.clear();
     indices_.clear();
-    for (int row = 0; row <= rows; ++row) {
-        for (int column = 0; column <= columns; ++column) {
+    for (size_t rowAt = 0; rowAt < keptRows.size(); ++rowAt) {
+        for (size_t columnAt = 0; columnAt < keptColumns.size(); ++columnAt) {
+            const int row = keptRows[rowAt], column = keptColumns[columnAt];
             const Vec2 share = Vec2(column, row) / Vec2(columns, rows);
             const Vec2 inSource(picture.flippedX ? 1 - share.x : share.x,
                                 picture.flippedY ? share.y : 1 - share.y);
             const Vec2 pixel = picture.source.origin() + inSource * picture.source.size().toVec();
-            const Vec2 point = transformPoint(
-                sprite.nodeToParent(), picture.target.origin() + share * picture.target.size().toVec());
+            const Vec2 point =
+                transformPoint(toParent, picture.target.origin() + share * picture.target.size().toVec());
             const Vec2 free(column > 0 && column<columns, row> 0 && row < rows);
             vertices_.push_back(
                 {point + displacement(point) * free, pixel / sprite.texture()->size().toVec(), color});
             if (row == rows || column == columns) continue;
-            const int corner = row * (columns + 1) + column;
-            for (const int step : {0, 1, columns + 1, columns + 2, columns + 1, 1})
-                indices_.push_back(corner + step);
+            const int corner = static_cast<int>(rowAt) * across + static_cast<int>(columnAt);
+            for (const int step : {0, 1, across, across + 1, across, 1}) indices_.push_back(corner + step);
         }
     }
     if (sprite.texture()->coverage().solid && color.a == 255 && material.blend == BlendFunc::premultiplied())
