@@ -197,6 +197,30 @@ TEST_F(Drawing, WhatOpaqueRectanglesHideIsCutAwayOnWholePixels) {
     EXPECT_LT(glm::distance(high.texCoord, Vec2(1, 99 / 300.0f)), 1e-6f);
 }
 
+TEST_F(Drawing, APartCutFromEmptyTilesDrawsNothingHoweverItIsTurnedOrStretched) {
+    Image image(128, 128);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x)
+            if (x < 20 || x >= 70) image.at(x, y) = ink::red;
+    const Ref<Texture> texture = Texture::create(image);
+    const float angle = glm::radians(30.0f);
+    const Affine turned = translation({300, 300}) *
+                          Affine(glm::vec3(std::cos(angle), std::sin(angle), 0),
+                                 glm::vec3(-std::sin(angle), std::cos(angle), 0), glm::vec3(0, 0, 1)) *
+                          scaling({20, 20});
+    const auto verticesFor = [&](const Rect& source) {
+        DrawList list;
+        list.start({.viewport = {0, 0, 1363, 768}, .worldSize = {1363, 768}});
+        list.addPicture({texture.get()}, {source, {{}, source.size()}}, Rgba(255, 255, 255, 255), turned);
+        return list.vertices().size();
+    };
+    // Between the two inked sides lies one tile that is empty with its ring.
+    EXPECT_EQ(verticesFor({36, 64, 4, 4}), 0u);
+    EXPECT_EQ(verticesFor({24, 64, 4, 4}), 4u)
+        << "an empty part in a tile that holds ink is drawn all the same";
+    EXPECT_EQ(verticesFor({100, 4, 4, 4}), 4u);
+}
+
 TEST_F(Drawing, TrianglesWhollyOffTheTargetAreLeftOut) {
     DrawList list;
     list.start({.viewport = {0, 0, 1363, 768}, .worldSize = {1363, 768}});

@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace kovra {
 namespace {
 
-constexpr int tileSide = 32;
+constexpr int tileSide = Coverage::tileSide;
 
 enum class Fill { Empty, Mixed, Solid };
 
@@ -69,11 +70,13 @@ void addRun(std::vector<Coverage::Patch>& patches, const Rect& run, Fill fill) {
 Coverage Coverage::of(const Image& image) {
     Coverage coverage;
     coverage.bounds = inkBounds(image);
+    coverage.tilesAcross = (image.width() + tileSide - 1) / tileSide;
     for (int top = 0; top < image.height(); top += tileSide) {
         int runStart = 0;
         Fill runFill = Fill::Empty;
         for (int left = 0; left < image.width() + tileSide; left += tileSide) {
             const Fill fill = left < image.width() ? fillOfTile(image, left, top) : Fill::Empty;
+            if (left < image.width()) coverage.emptyTiles.push_back(fill == Fill::Empty);
             if (fill == runFill) continue;
             addRun(coverage.patches, Rect(runStart, top, left - runStart, tileSide).overlap(coverage.bounds),
                    runFill);
@@ -84,6 +87,20 @@ Coverage Coverage::of(const Image& image) {
     std::ranges::stable_partition(coverage.patches, &Patch::solid);
     coverage.solid = coverage.patches.size() == 1 && coverage.patches[0].solid;
     return coverage;
+}
+
+bool Coverage::isEmpty(const Rect& area) const {
+    if (tilesAcross == 0 || area.width <= 0 || area.height <= 0) return false;
+    const int rows = static_cast<int>(emptyTiles.size()) / tilesAcross;
+    const int firstColumn = static_cast<int>(std::floor(area.x)) / tileSide;
+    const int firstRow = static_cast<int>(std::floor(area.y)) / tileSide;
+    const int lastColumn = static_cast<int>(std::ceil(area.maxX()) - 1) / tileSide;
+    const int lastRow = static_cast<int>(std::ceil(area.maxY()) - 1) / tileSide;
+    if (area.x < 0 || area.y < 0 || lastColumn >= tilesAcross || lastRow >= rows) return false;
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            if (!emptyTiles[static_cast<size_t>(row) * tilesAcross + column]) return false;
+    return true;
 }
 
 Coverage Coverage::unknown(int width, int height) {

@@ -21,9 +21,16 @@ struct Coverage {
     // For pixels that may change: everything counts as partly transparent.
     static Coverage unknown(int width, int height);
 
+    // True only when every pixel of the area, and the ring of pixels round it, is known to be empty.
+    bool isEmpty(const Rect& area) const;
+
     Rect bounds;                // holds all that is not empty
     std::vector<Patch> patches; // disjoint, the solid ones first
     bool solid = false;         // every pixel is opaque
+    // Row by row, whether each tile of `tileSide` pixels is empty together with its ring; none when unknown.
+    std::vector<bool> emptyTiles;
+    int tilesAcross = 0;
+    static constexpr int tileSide = 32;
 };
 
 } // namespace kovra

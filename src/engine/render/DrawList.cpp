@@ -78,6 +78,8 @@ void DrawList::addPicture(const Material& material, const Picture& picture, Rgba
     const bool trims =
         skipsEmpty && !texture->isRepeating() && encloses({{}, texture->size()}, picture.source);
     const Rect area = trims ? picture.source.overlap(coverage.bounds) : picture.source;
+    // However it is turned or stretched, a part that lies in empty tiles draws nothing.
+    if (trims && (area.width <= 0 || area.height <= 0 || coverage.isEmpty(area))) return;
     const bool replaces = color.a == 255 && opaqueReplaces(material);
     const Placement placement(picture, toWorld);
     // Turned patches could leave cracks between them.
