@@ -6,6 +6,7 @@
 #include "support/DrawingTest.h"
 
 #include <GLES2/gl2.h>
+#include <memory>
 
 namespace kovra {
 namespace {
@@ -155,6 +156,29 @@ Image grid(int width, int height) {
     return image;
 }
 
+// A draw list for the whole window.
+std::unique_ptr<DrawList> windowList() {
+    auto list = std::make_unique<DrawList>();
+    list->start({.viewport = {0, 0, 1363, 768}, .worldSize = {1363, 768}});
+    return list;
+}
+
+// An untextured rectangle, opaque unless its colour says otherwise.
+void addRectangle(DrawList& list, const Rect& area, Rgba color) {
+    const Vertex corners[] = {{area.origin(), {}, color},
+                              {{area.maxX(), area.y}, {}, color},
+                              {{area.x, area.maxY()}, {}, color},
+                              {{area.maxX(), area.maxY()}, {}, color}};
+    list.addQuads({}, corners, Affine(1));
+}
+
+// Anticlockwise.
+Affine turning(float degrees) {
+    const float angle = glm::radians(degrees);
+    return {glm::vec3(std::cos(angle), std::sin(angle), 0), glm::vec3(-std::sin(angle), std::cos(angle), 0),
+            glm::vec3(0, 0, 1)};
+}
+
 TEST_F(Drawing, WhatOpaqueRectanglesHideIsCutAwayOnWholePixels) {
     const Image picture = grid(400, 300);
     show(picture, {100, 100});
@@ -172,25 +196,17 @@ TEST_F(Drawing, WhatOpaqueRectanglesHideIsCutAwayOnWholePixels) {
     EXPECT_EQ(pixelAt(frame, 149, 200), ink::blue);
     EXPECT_EQ(pixelAt(frame, 320, 170), ink::red);
 
-    DrawList list;
-    list.start({.viewport = {0, 0, 1363, 768}, .worldSize = {1363, 768}});
+    const auto list = windowList();
     const Ref<Texture> texture = Texture::create(picture);
-    list.addPicture({texture.get()}, {{{}, {400, 300}}, {{100, 100}, {400, 300}}}, Rgba(255, 255, 255, 255),
-                    Affine(1));
-    const auto cover = [&](const Rect& area, Rgba color) {
-        const Vertex corners[] = {{area.origin(), {}, color},
-                                  {{area.maxX(), area.y}, {}, color},
-                                  {{area.x, area.maxY()}, {}, color},
-                                  {{area.maxX(), area.maxY()}, {}, color}};
-        list.addQuads({}, corners, Affine(1));
-    };
-    cover({50, 300.7f, 600, 200}, ink::green);
-    cover({0, 100, 150, 300}, ink::green);
-    cover({0, 0, 1363, 130}, {0, 0, 100, 128});
-    list.sort();
-    list.trimHidden();
-    const Vertex& low = list.vertices()[0];
-    const Vertex& high = list.vertices()[3];
+    list->addPicture({texture.get()}, {{{}, {400, 300}}, {{100, 100}, {400, 300}}}, Rgba(255, 255, 255, 255),
+                     Affine(1));
+    addRectangle(*list, {50, 300.7f, 600, 200}, ink::green);
+    addRectangle(*list, {0, 100, 150, 300}, ink::green);
+    addRectangle(*list, {0, 0, 1363, 130}, {0, 0, 100, 128});
+    list->sort();
+    list->trimHidden();
+    const Vertex& low = list->vertices()[0];
+    const Vertex& high = list->vertices()[3];
     EXPECT_EQ(low.position, Vec2(150, 100)) << "a blended cover cuts nothing";
     EXPECT_EQ(high.position, Vec2(500, 301));
     EXPECT_LT(glm::distance(low.texCoord, Vec2(0.125f, 1)), 1e-6f);
@@ -203,16 +219,11 @@ TEST_F(Drawing, APartCutFromEmptyTilesDrawsNothingHoweverItIsTurnedOrStretched) 
         for (int x = 0; x < 128; ++x)
             if (x < 20 || x >= 70) image.at(x, y) = ink::red;
     const Ref<Texture> texture = Texture::create(image);
-    const float angle = glm::radians(30.0f);
-    const Affine turned = translation({300, 300}) *
-                          Affine(glm::vec3(std::cos(angle), std::sin(angle), 0),
-                                 glm::vec3(-std::sin(angle), std::cos(angle), 0), glm::vec3(0, 0, 1)) *
-                          scaling({20, 20});
+    const Affine turned = translation({300, 300}) * turning(30) * scaling({20, 20});
     const auto verticesFor = [&](const Rect& source) {
-        DrawList list;
-        list.start({.viewport = {0, 0, 1363, 768}, .worldSize = {1363, 768}});
-        list.addPicture({texture.get()}, {source, {{}, source.size()}}, Rgba(255, 255, 255, 255), turned);
-        return list.vertices().size();
+        const auto list = windowList();
+        list->addPicture({texture.get()}, {source, {{}, source.size()}}, Rgba(255, 255, 255, 255), turned);
+        return list->vertices().size();
     };
     // Between the two inked sides lies one tile that is empty with its ring.
     EXPECT_EQ(verticesFor({36, 64, 4, 4}), 0u);
@@ -222,14 +233,13 @@ TEST_F(Drawing, APartCutFromEmptyTilesDrawsNothingHoweverItIsTurnedOrStretched) 
 }
 
 TEST_F(Drawing, TrianglesWhollyOffTheTargetAreLeftOut) {
-    DrawList list;
-    list.start({.viewport = {0, 0, 1363, 768}, .worldSize = {1363, 768}});
+    const auto list = windowList();
     const Vertex corners[] = {{{-50, 10}, {}, ink::red},   {{10, 10}, {}, ink::red},
                               {{-50, 60}, {}, ink::red},   {{-20, 10}, {}, ink::red},
                               {{1400, 700}, {}, ink::red}, {{1500, 800}, {}, ink::red}};
     const std::uint16_t triangles[] = {0, 1, 2, 3, 2, 0, 4, 5, 1};
-    list.addTriangles({}, corners, triangles, translation({0, 0}));
-    EXPECT_THAT(list.indices(), ElementsAre(0, 1, 2, 4, 5, 1)) << "the one wholly to the left is left out";
+    list->addTriangles({}, corners, triangles, Affine(1));
+    EXPECT_THAT(list->indices(), ElementsAre(0, 1, 2, 4, 5, 1)) << "the one wholly to the left is left out";
 }
 
 TEST_F(Drawing, ATurnedOrEnlargedPictureLosesOnlyTheEndThatACoverHides) {
@@ -250,24 +260,20 @@ TEST_F(Drawing, ATurnedOrEnlargedPictureLosesOnlyTheEndThatACoverHides) {
     EXPECT_EQ(pixelAt(covered, 650, 299), ink::green);
 
     const Ref<Texture> texture = Texture::create(picture);
-    const float angle = glm::radians(-20.0f);
-    const Affine spin(glm::vec3(std::cos(angle), std::sin(angle), 0),
-                      glm::vec3(-std::sin(angle), std::cos(angle), 0), glm::vec3(0, 0, 1));
-    const Affine turn = translation({650, 350}) * spin * translation({-150, -200});
+    const Affine turn = translation({650, 350}) * turning(-20) * translation({-150, -200});
+    const auto trimmedBehind = [&](const Affine& placed, const Rect& cover) {
+        auto list = windowList();
+        list->addPicture({texture.get()}, {{{}, {300, 400}}, {{}, {300, 400}}}, Rgba(255, 255, 255, 255),
+                         placed);
+        addRectangle(*list, cover, ink::green);
+        list->sort();
+        list->trimHidden();
+        return list;
+    };
     // Turned, or upright but filtered because it is enlarged.
     for (const Affine& placed : {turn, translation({500, 150}) * scaling({1.5f, 1.25f})}) {
-        DrawList list;
-        list.start({.viewport = {0, 0, 1363, 768}, .worldSize = {1363, 768}});
-        list.addPicture({texture.get()}, {{{}, {300, 400}}, {{}, {300, 400}}}, Rgba(255, 255, 255, 255),
-                        placed);
-        const Vertex corners[] = {{{300, 0}, {}, ink::green},
-                                  {{1000, 0}, {}, ink::green},
-                                  {{300, 300}, {}, ink::green},
-                                  {{1000, 300}, {}, ink::green}};
-        list.addQuads({}, corners, Affine(1));
-        list.sort();
-        list.trimHidden();
-        const std::span kept(list.vertices().data(), 4);
+        const auto list = trimmedBehind(placed, {300, 0, 700, 300});
+        const std::span kept(list->vertices().data(), 4);
         EXPECT_FLOAT_EQ(std::ranges::min(kept, {}, [](const Vertex& v) { return v.position.y; }).position.y,
                         300);
         // Every corner still carries the texture at the point where it now lies.
@@ -278,18 +284,8 @@ TEST_F(Drawing, ATurnedOrEnlargedPictureLosesOnlyTheEndThatACoverHides) {
         }
     }
     // A cover that reaches across only part of it cuts nothing.
-    DrawList part;
-    part.start({.viewport = {0, 0, 1363, 768}, .worldSize = {1363, 768}});
-    part.addPicture({texture.get()}, {{{}, {300, 400}}, {{}, {300, 400}}}, Rgba(255, 255, 255, 255), turn);
-    const Vertex before = part.vertices()[0];
-    const Vertex strip[] = {{{600, 0}, {}, ink::green},
-                            {{700, 0}, {}, ink::green},
-                            {{600, 300}, {}, ink::green},
-                            {{700, 300}, {}, ink::green}};
-    part.addQuads({}, strip, Affine(1));
-    part.sort();
-    part.trimHidden();
-    EXPECT_EQ(part.vertices()[0].position, before.position);
+    EXPECT_EQ(trimmedBehind(turn, {600, 0, 100, 300})->vertices()[0].position,
+              trimmedBehind(turn, {0, 700, 10, 10})->vertices()[0].position);
 }
 
 TEST_F(Drawing, ASettledRenderTextureHidesWhatLiesBehindItUntilItIsDrawnInto) {

@@ -266,24 +266,21 @@ void DrawList::trimHidden() {
         Vertex* base = vertices_.data() + command->baseVertex;
         std::vector<Box> added;
         for (size_t at = 0; at + 3 <= indices.size();) {
-            if (seen && !covers.empty() && !command->shader && command->onlyQuads && isQuadAt(indices, at) &&
-                !isPlainRectangle(base + indices[at])) {
-                trimTurnedQuad(base + indices[at], covers);
-                at += std::size(quadIndices);
-                continue;
-            }
-            if (command->onlyQuads && isQuadAt(indices, at) && isPlainRectangle(base + indices[at])) {
+            const bool quad = command->onlyQuads && isQuadAt(indices, at);
+            const bool plain = quad && isPlainRectangle(base + indices[at]);
+            // Turned quads under a shader are left to the test for whole triangles below.
+            if (quad && (plain || !command->shader)) {
                 Vertex* corners = base + indices[at];
                 const Box whole{glm::min(corners[0].position, corners[3].position),
                                 glm::max(corners[0].position, corners[3].position)};
-                // Moved corners could round a filtered texture's pixels differently.
-                const bool cuts = !command->texture || !command->sampling.filtered;
                 if (seen && !covers.empty()) {
-                    trimQuad(corners, covers, cuts);
-                    // A filtered one may still lose an end, by sliding its corners as a turned one does.
-                    if (!cuts && !command->shader) trimTurnedQuad(corners, covers);
+                    // A plain rectangle is cut on whole pixels where moved corners cannot round a texture's
+                    // pixels differently; any other quad loses an end by sliding its corners along its sides.
+                    const bool cuts = !command->texture || !command->sampling.filtered;
+                    if (plain) trimQuad(corners, covers, cuts);
+                    if ((!plain || !cuts) && !command->shader) trimTurnedQuad(corners, covers);
                 }
-                if (covering) {
+                if (plain && covering) {
                     // Only the pixels that lie wholly inside are certain to be filled.
                     const Box inner{
                         glm::ceil(glm::max(whole.low, Vec2(0)) * pixelsPerPoint_) / pixelsPerPoint_,
