@@ -63,6 +63,18 @@ TEST_F(CakeBatter, TheChocolateComesAfterTheThirdIngredientInAnyOrder) {
     EXPECT_GT(part("sugar_inBowl")->z(), player.node("eggSkeleton")->z());
 }
 
+TEST_F(CakeBatter, TheSugarAndTheEggPourWhereTheirToolsWent) {
+    walkUntil("whiteBatter", "ingredients");
+    for (auto [tool, target, skeleton] :
+         {std::tuple{"sugarSpoon", "mixBowl", "sugarSkeleton"}, std::tuple{"egg", "eggHit", "eggSkeleton"}}) {
+        Node* held = player.node(tool);
+        player.drag(held, target);
+        player.await(tool + std::string(" to pour"), [&] { return !held->isVisible(); });
+        EXPECT_LT(distance(player.node(skeleton)->worldPosition(), held->worldPosition()), 1) << tool;
+        player.wait(6);
+    }
+}
+
 TEST_F(CakeBatter, TheOtherDishCannotBeCaughtOnItsWayOut) {
     walkUntil("whiteBatter", "chocolate");
     player.down("dish001");

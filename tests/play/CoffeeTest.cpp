@@ -103,6 +103,21 @@ TEST_F(Coffee, EachToolWaitsForItsTurn) {
     EXPECT_FALSE(canTake("pocket"));
 }
 
+TEST_F(Coffee, TheSpoonRestsOverThePotForHalfASecondBeforeItTips) {
+    walkUntil("coffee", "first spoonful");
+    Node* spoon = player.node("Spoon");
+    player.drag(spoon, "coffeepot");
+    const int pours = player.timesHeard("P006:0015");
+    float resting = 0;
+    for (int tick = 0; tick < 120 && player.timesHeard("P006:0015") == pours; ++tick) {
+        const Vec2 before = spoon->position();
+        player.tick();
+        resting = spoon->position() == before ? resting + 1 / 60.0f : 0;
+    }
+    EXPECT_GT(player.timesHeard("P006:0015"), pours);
+    EXPECT_NEAR(resting, 0.5f, 0.05f);
+}
+
 TEST_F(Coffee, TheMillTurnsOnlyDuringSidewaysDragsAndAddsThemUp) {
     walkUntil("coffee", "grinding");
     turnCrank({0, 80}, 4);

@@ -12,10 +12,16 @@ constexpr int ingredientsAfterFlour = 3;
 // From the bottle to the origin of its skeleton.
 const Vec2 milkOffset(30, -100);
 
-void appear(Node* node, float seconds) {
+void fadeInFromNothing(Node* node, float seconds) {
     node->setVisible(true);
     node->setOpacity(0);
-    node->runAction(spawn(fadeIn(seconds), scaleTo(seconds, 1)));
+    node->runAction(fadeIn(seconds));
+}
+
+// Fades in and grows to its full size together.
+void appear(Node* node, float seconds) {
+    fadeInFromNothing(node, seconds);
+    node->runAction(scaleTo(seconds, 1));
 }
 
 } // namespace
@@ -118,7 +124,7 @@ void P007_Cake::pourMilk() {
         Common::sound.play("P006:0014");
         milkBottle_->setVisible(false);
         layInBowl(sprite("milk_inBowl"));
-        appear(lastInBowl_, 1);
+        fadeInFromNothing(lastInBowl_, 1);
     };
     milkBottle_->runAction(sequence(moveTo(0.5f, place), call(pour)));
 }
@@ -133,7 +139,7 @@ void P007_Cake::onMilkPoured() {
 }
 
 void P007_Cake::pourSugar() {
-    const Vec2 place = bowlPosition_ + Vec2(100, 200);
+    const Vec2 place = layer("sugarPour")->toNode(sceneJson_->toWorld(bowlPosition_ + Vec2(100, 200)));
     const auto pour = [this, place] {
         sugarSkeleton_->setVisible(true);
         sugarSkeleton_->setScale(2);
@@ -147,8 +153,7 @@ void P007_Cake::pourSugar() {
         sprite("sugar_001")->setVisible(false);
     };
     sugarSpoon_->setEnabled(false, true);
-    sugarSpoon_->runAction(
-        sequence(moveTo(0.5f, layer("sugarPour")->toNode(sceneJson_->toWorld(place))), call(pour)));
+    sugarSpoon_->runAction(sequence(moveTo(0.5f, place), call(pour)));
 }
 
 void P007_Cake::onSugarPoured() {
@@ -159,7 +164,7 @@ void P007_Cake::onSugarPoured() {
 }
 
 void P007_Cake::crackEgg() {
-    const Vec2 rim = bowlPosition_ + Vec2(200, -30);
+    const Vec2 rim = layer("eggPour")->toNode(sceneJson_->toWorld(bowlPosition_ + Vec2(200, -30)));
     const auto knock = [this, rim] {
         eggSkeleton_->setVisible(true);
         eggSkeleton_->setPosition(rim);
@@ -167,7 +172,7 @@ void P007_Cake::crackEgg() {
         Common::sound.play("P007:0003");
         egg_->setVisible(false);
     };
-    egg_->runAction(sequence(moveTo(0.5f, layer("eggPour")->toNode(sceneJson_->toWorld(rim))), call(knock)));
+    egg_->runAction(sequence(moveTo(0.5f, rim), call(knock)));
 }
 
 void P007_Cake::onEggAnimationEnded() {

@@ -58,8 +58,11 @@ void P007_Cake::slideMouldsIn() {
         Node* carrier = mouldJson_->getSubNode(mould.key);
         carrier->runAction(moveTo(0.5f, mouldJson_->getSubNode(mould.place)->position()));
         carrier->setVisible(false);
-        (this->*mould.skeleton)->followNode(carrier, {}, true, true);
     }
+    smallMouldSkeleton_->followNode(mouldJson_->getSubNode(smallMould.key), {}, false, true);
+    // From the next frame the follow gives the skeleton its carrier's scale.
+    bigMouldSkeleton_->followNode(mouldJson_->getSubNode(bigMould.key), {}, true, true);
+    bigMouldSkeleton_->setScale(0.9f);
 }
 
 void P007_Cake::slideBatterIn() {
@@ -69,6 +72,7 @@ void P007_Cake::slideBatterIn() {
     }
     batterBowl_->setOpacityAndChildren(0);
     bowlSkeleton_->followNode(batterBowl_, {}, true, true);
+    bowlSkeleton_->setScale(0.8f);
 }
 
 void P007_Cake::offerBatter() {

@@ -49,8 +49,9 @@ bool P007_Cake::initSceneJson() {
     layer("Bowl")->setTag(Bowl);
     // Not the whisk, which waits high above it.
     layer("Bowl")->setCustomizeTouchRect(sprite("mixBowl")->boundingBox());
-    for (const char* key : {"Bowl", "sugarjar001", "sugarjar002"}) setClickJum(sceneJson_->getSubBase(key));
-    for (const char* key : {"bg006", "bg007", "bg008", "bg009"}) setClickJum(mouldJson_->getSubBase(key));
+    setClickJum(layer("Bowl"));
+    for (const char* key : {"sugarjar001", "sugarjar002"}) setClickJum(sprite(key));
+    for (const char* key : {"bg006", "bg007", "bg008", "bg009"}) setClickJum(mouldJson_->getSubSprite(key));
     setClickQBreath(sprite("bg007"));
     setClickQBreath(mouldJson_->getSubBase("bg004"));
 
@@ -206,12 +207,17 @@ void P007_Cake::onAnimationCompleteCallBack(int trackIndex) {
     }
 }
 
-void P007_Cake::setClickJum(HXBase* prop) {
+void P007_Cake::setClickJum(HXSprite* prop) {
     prop->noClickMoveEffect();
-    prop->setOnClick([this](Node* node, HXTouchEvent*) {
+    prop->setOnClick([prop] { prop->runAction(propHop()); });
+}
+
+void P007_Cake::setClickJum(HXLayer* prop) {
+    prop->noClickMoveEffect();
+    prop->setOnClick([this, prop] {
         // The egg is about to join the bowl, and would land beside it.
-        if (node->tag() == Bowl && eggState_ == EggState::Cracked) return;
-        node->runAction(propHop());
+        if (prop->tag() == Bowl && eggState_ == EggState::Cracked) return;
+        prop->runAction(propHop(), JumpTag);
     });
 }
 

@@ -36,7 +36,7 @@ private:
         SugarTrack,
         MilkTrack,
     };
-    enum OwnActionTag { CircleTag = 1122, BlinkTag = 1127, HopTag = 1128 };
+    enum OwnActionTag { CircleTag = 1122, JumpTag = 1125, BlinkTag = 1127, HopTag = 1128 };
     enum class EggState { Whole, Cracked, InBowl };
 
     struct Chocolate;
@@ -54,7 +54,8 @@ private:
     bool initSkeletonAnimation();
     HXSkeletonAnimation* getAnimation(const std::string& name, HXLayerJson* layout);
     void onAnimationCompleteCallBack(int trackIndex);
-    void setClickJum(HXBase* prop);
+    static void setClickJum(HXSprite* prop);
+    void setClickJum(HXLayer* prop);
     static void setClickQBreath(HXBase* prop);
     HXSprite* sprite(const std::string& key) const { return sceneJson_->getSubSprite(key); }
     HXLayer* layer(const std::string& key) const { return sceneJson_->getSubLayer(key); }

@@ -41,6 +41,8 @@ private:
     using PBase::initSceneJson;
     bool initSceneJson();
     bool initScroller();
+    // Leaves a prop as it is: the props of this table pulse when tapped (initSceneJson).
+    static void setClickScale(HXSprite*) {}
     ScrollLayer* addMenu(const std::string& prefix, int count, bool rollIn);
     void setMenusVisible(bool visible);
     void beginCreamStep();

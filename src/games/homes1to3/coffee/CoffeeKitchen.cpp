@@ -203,8 +203,11 @@ void P006_Coffee::pourGrounds() {
     HXSprite* spoon = inKitchen("Spoon");
     HXSprite* grounds = inKitchen("coffeePot001");
     const Vec2 overPot = placeOf(grounds) + spoonOverPot;
-    spoon->runAction(moveTo(0.5f, overPot));
-    runAction(after(0.5f, [=, this] {
+    constexpr float reach = 0.5f;
+    // The coffee spoon rests over the pot a moment before it tips; the sugar spoon tips at once.
+    constexpr float rest = 0.5f;
+    spoon->runAction(moveTo(reach, overPot));
+    runAction(after(reach + rest, [=, this] {
         showSpoonTipping(Grounds, spoon, overPot);
         if (groundsSpoonCount_ == 0) fadeInLater(grounds, 0.6f, 0.5f);
         grounds->runAction(sequence(delay(0.6f), moveBy(0.5f, {0, 20})));
