@@ -159,6 +159,9 @@ TEST_F(GroupPhoto, SlidesThePanelAwayAndBack) {
     arrive();
     for (float x : {1363 + 50, 1363 - 72}) {
         player.tap("off");
+        player.wait(0.2f);
+        // Ignored while the panel slides.
+        player.tap(player.pointOf("off"));
         player.wait(1);
         EXPECT_NEAR(player.node("frame002")->worldPosition().x, x, 0.1f);
     }
