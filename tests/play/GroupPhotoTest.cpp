@@ -102,11 +102,23 @@ TEST_F(GroupPhoto, PutsEachNewcomerInFrontAndTakesThemOutAgain) {
 
 TEST_F(GroupPhoto, StandsTheFirstTwoBesideTheHeroineAndTheRestWhereThereIsRoom) {
     arrive();
-    for (int number = 1; number <= 4; ++number) tapPortrait(number);
-    std::vector<float> places{player.top<PrincessModel>()->position().x};
-    for (const GuestModel* guest : player.all<GuestModel>()) places.push_back(guest->position().x);
-    std::ranges::sort(places);
-    for (size_t i = 1; i < places.size(); ++i) EXPECT_GT(places[i] - places[i - 1], 150) << i;
+    const PrincessModel* heroine = player.top<PrincessModel>();
+    // The search for a place begins at a random point, a new one for each newcomer of each round.
+    for (int round = 1; round <= 50; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<float> places{heroine->position().x};
+        for (int number = 1; number <= 4; ++number) {
+            tapPortrait(number);
+            const GuestModel* newcomer = player.top<GuestModel>();
+            if (number <= 2) {
+                EXPECT_LE(glm::distance(newcomer->position(), heroine->position()), 250) << number;
+            }
+            places.push_back(newcomer->position().x);
+        }
+        std::ranges::sort(places);
+        for (size_t i = 1; i < places.size(); ++i) EXPECT_GT(places[i] - places[i - 1], 150) << i;
+        for (int number = 1; number <= 4; ++number) tapPortrait(number);
+    }
 }
 
 TEST_F(GroupPhoto, KeepsOnlyPortraitsThatAreDroppedOnTheFloor) {
@@ -147,6 +159,9 @@ TEST_F(GroupPhoto, SlidesThePanelAwayAndBack) {
     arrive();
     for (float x : {1363 + 50, 1363 - 72}) {
         player.tap("off");
+        player.wait(0.2f);
+        // Ignored while the panel slides.
+        player.tap(player.pointOf("off"));
         player.wait(1);
         EXPECT_NEAR(player.node("frame002")->worldPosition().x, x, 0.1f);
     }

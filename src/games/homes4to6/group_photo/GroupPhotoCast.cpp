@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kovra {
 
@@ -205,11 +206,16 @@ float P013_Photo::findEmptyMostPointFromStayModel(Vec2 point) const {
         return crowding;
     };
 
+    // The random point to begin from is held to the same rule as the places searched; only when no place
+    // near enough lies in the range does it stay where it fell.
+    const auto mayStandAt = [&](float x) {
+        return placedModels_.size() >= 2 || distanceTo(princessModel_, x) <= closeBy;
+    };
     float best = point.x;
-    double leastCrowding = crowdingAt(best);
+    double leastCrowding = mayStandAt(best) ? crowdingAt(best) : std::numeric_limits<double>::infinity();
     const float lastX = sceneJson_->toNode({winSize_.width - 170, 0}).x;
     for (float x = sceneJson_->toNode({130, 0}).x; x <= lastX; ++x) {
-        if (placedModels_.size() < 2 && distanceTo(princessModel_, x) > closeBy) continue;
+        if (!mayStandAt(x)) continue;
         if (const double crowding = crowdingAt(x); crowding < leastCrowding) {
             leastCrowding = crowding;
             best = x;

@@ -24,9 +24,12 @@ HXSprite* entryOf(const ModelBase* model) {
     return static_cast<HXSprite*>(model->getScrollItem()->getContentNode());
 }
 
+Node* portraitOf(const HXSprite* entry) {
+    return entry->childNamed(HXUtils::stringAddInt("ch", listPositionOf(entry) + 1, 3));
+}
+
 void centerPortrait(HXSprite* entry) {
-    Node* portrait = entry->childNamed(HXUtils::stringAddInt("ch", listPositionOf(entry) + 1, 3));
-    if (portrait) portrait->setPosition(entry->contentSize().center());
+    if (Node* portrait = portraitOf(entry)) portrait->setPosition(entry->contentSize().center());
 }
 
 void resetScrollItemSelectStatus(HXSprite* entry, bool selected) {
@@ -57,6 +60,7 @@ bool P013_Photo::initCharaOfBottomPanel() {
         entry->setOnTouchEnded(
             [=, this](Node*, HXTouchEvent* event) { onCharaScrollItemTouchEnded(entry, event); });
         entry->saveCurrentProperties();
+        if (HXBase* portrait = HXBase::convertToHXBase(portraitOf(entry))) portrait->saveCurrentProperties();
     }
     characterPanel_->setZ(PanelZ);
     characterPanel_->setPosition(panelPosition(shownX));
@@ -171,22 +175,25 @@ void P013_Photo::onClickOffSprite() {
     if (panelState_ != PanelState::Hidden && panelState_ != PanelState::Shown) return;
     Common::sound.play("Common:0002");
     if (panelState_ == PanelState::Hidden)
-        showPanel();
+        show(0);
     else
-        hidePanel();
+        hide(0);
 }
 
-void P013_Photo::showPanel() {
+void P013_Photo::show(float wait) {
+    if (panelState_ != PanelState::Hidden) return;
     switchSprite_->loadSpriteTexture("game/03_minigame/common/ui/up.png");
-    panelState_ = PanelState::Showing;
-    characterPanel_->runAction(sequence(ease(Ease::BackOut, moveTo(slideSeconds, panelPosition(shownX))),
+    characterPanel_->stopAllActions();
+    characterPanel_->runAction(sequence(delay(wait), call([this] { panelState_ = PanelState::Showing; }),
+                                        ease(Ease::BackOut, moveTo(slideSeconds, panelPosition(shownX))),
                                         call([this] { panelState_ = PanelState::Shown; })));
 }
 
-void P013_Photo::hidePanel() {
+void P013_Photo::hide(float wait) {
+    if (panelState_ != PanelState::Shown) return;
     switchSprite_->loadSpriteTexture("game/03_minigame/common/ui/down.png");
-    panelState_ = PanelState::Hiding;
-    characterPanel_->runAction(sequence(ease(Ease::BackIn, moveTo(slideSeconds, panelPosition(hiddenX))),
+    characterPanel_->runAction(sequence(delay(wait), call([this] { panelState_ = PanelState::Hiding; }),
+                                        ease(Ease::BackIn, moveTo(slideSeconds, panelPosition(hiddenX))),
                                         call([this] { panelState_ = PanelState::Hidden; })));
 }
 

@@ -66,8 +66,9 @@ private:
     void playSelectModelAniAndResetScrollItem(GuestModel* model);
     Vec2 panelPosition(float fromRightEdge) const;
     void onClickOffSprite();
-    void showPanel();
-    void hidePanel();
+    // Only when hidden, or only when shown; the slide begins after the wait.
+    void show(float wait);
+    void hide(float wait);
 
     Weak<HXSprite> characterPanel_;
     std::vector<Ref<GuestModel>> characters_;
