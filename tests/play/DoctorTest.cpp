@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 namespace kovra {
@@ -238,6 +240,18 @@ TEST_F(DoctorCold, NextHandsOnTheStarsSoFar) {
     EXPECT_THAT(petsInPhoto(player), ElementsAre(Dog));
 }
 
+TEST_F(DoctorCold, TheStethoscopeIsHandedBackOnlyOnceTheHeartHasShrunk) {
+    const Node* heart = player.scene()->getSceneJson()->getSubNode("bongbong");
+    std::optional<float> heartAtHandOver;
+    player.onTick = [&](double) {
+        if (!heartAtHandOver && player.timesHeard("Common:0067") > 0) heartAtHandOver = heart->scale();
+    };
+    treat(player, "tingzhenicon");
+    player.onTick = {};
+    ASSERT_TRUE(heartAtHandOver);
+    EXPECT_EQ(*heartAtHandOver, 0);
+}
+
 TEST_F(DoctorCold, AToolThatMissesGoesHomeAsItWas) {
     for (const std::string& tool : offeredTools(player)) {
         const Vec2 home = part(tool)->position();
@@ -294,7 +308,7 @@ TEST_F(DoctorCold, ALastTreatmentThatEndsOnTheWayHomeQueuesNothing) {
     takeUp(player, "tingzhenicon");
     bring(player, part("tingzhenicon"), boneOfPatient(player, "stethoscope01"));
     player.up();
-    player.wait(3);
+    player.wait(3.7f);
     const Ref<PBase> scene = player.scene();
     player.tap(player.pointOf("homeButton"));
     player.wait(0.9f);
