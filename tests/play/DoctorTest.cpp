@@ -172,6 +172,18 @@ TEST_F(DoctorThorns, TheHandReturnsForAThornPulledWhileItLeaves) {
     EXPECT_TRUE(isDone("nieziicon"));
 }
 
+TEST_F(DoctorThorns, TheHandAskedBackAsItLeavesComesBackThoughItIsSentAwayAgain) {
+    const std::vector<Node*> thorns = symptoms(player, "ci.png");
+    takeUp(player, "nieziicon");
+    pull(thorns[0]);
+    awaitTray(player);
+    reachForTray();
+    pull(thorns[1]);
+    player.up();
+    player.wait(2);
+    EXPECT_NEAR(part("hand")->worldPosition().x, 100, 1);
+}
+
 TEST_F(DoctorThorns, AToolTakenWhileTheLastThornRidesAwayStillGoesHome) {
     for (float held : {0.3f, 0.6f, 1.2f}) {
         admit(player, CatsVisit);
