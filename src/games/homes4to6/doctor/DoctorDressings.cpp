@@ -59,7 +59,10 @@ bool P009_HealthCare::useColdMedicine() {
     if (!isOneCollideWithOne(patient_->getBoneWorldPosition(foreheadBone), icon)) return false;
     Panel::showPanelChoose(Panel::medicines);
     takeFromFinger(icon);
-    icon->runAction(after(0.5f, [this, icon] { restoreToolStatus(icon, 0); }));
+    icon->runAction(after(0.5f, [this, icon] {
+        restoreToolStatus(icon, 0);
+        icon->runAction(scaleTo(0.5f, 1));
+    }));
     return true;
 }
 
@@ -185,6 +188,7 @@ void P009_HealthCare::callBackChooseOneCold() {
     applyDressing(medicine_, foreheadBone, MedicineZ, 0.8f);
     heal(fever_, FeverFadeTag, [this] {
         scaleNode(medicine_);
+        tool(ColdMedicine)->runAction(scaleTo(0.5f, 1));
         setUsable(medicine_, true);
         setSparkling(medicine_, true);
         showHand();
