@@ -90,6 +90,58 @@ INSTANTIATE_TEST_SUITE_P(, DoctorCures,
                                          Patient{"cat", CatsVisit, {1, 3, 4}, {Cat}}),
                          [](const auto& test) { return test.param.name; });
 
+// Where the first plaster waits, the finger shows the way from it to the tray. The tray stands below every
+// spot but the heroine's hands, which lie lower.
+struct PlasterSpot {
+    Visit visit;
+    unsigned seed;
+    bool lowest;
+    bool trayAbove;
+};
+
+TEST(DoctorGuide, LeadsFromTheFirstPlasterToTheTray) {
+    const PlasterSpot spots[] = {
+        {HeroinesVisit, 4, true, true}, {HeroinesVisit, 4, false, false}, {CatsVisit, 1, true, false}};
+    for (const auto& [visit, seed, lowest, trayAbove] : spots) {
+        SCOPED_TRACE(testing::Message() << visit << " " << lowest);
+        Player player({.seed = seed});
+        admit(player, visit);
+        treat(player, "nieziicon");
+        treat(player, "mianicon");
+        std::vector<Node*> marks = symptoms(player, "cired.png");
+        std::ranges::sort(marks, {}, [](const Node* mark) { return mark->worldPosition().y; });
+        const Node* mark = lowest ? marks.front() : marks.back();
+        takeUp(player, "tieicon");
+        bring(player, player.scene()->getSceneJson()->getSubNode("tieicon"), mark->worldPosition());
+        player.up();
+        player.wait(0.6f);
+        choose(player, "tie001");
+        Node* plaster = player.node(dynamic_cast<const HXBase*>(mark)->getUserString());
+        player.await("the mark to fade",
+                     [plaster] { return HXBase::convertToHXBase(plaster)->isMoveAble(); });
+
+        const Node* finger = nullptr;
+        for (Node* node : player.nodes(true)) {
+            if (Player::pictureOf(node).ends_with("finger_001.png")) finger = node;
+        }
+        ASSERT_TRUE(finger);
+        const Node* tray = player.scene()->getSceneJson()->getSubNode("plate");
+        std::optional<Vec2> start;
+        float nearest = 1e9f;
+        player.onTick = [&](double) {
+            if (finger->opacity() == 0) return;
+            if (!start) start = finger->worldPosition() - plaster->worldPosition();
+            nearest = std::min(nearest, glm::distance(finger->worldPosition(), tray->worldPosition()));
+        };
+        player.wait(3.5f);
+        player.onTick = {};
+        EXPECT_EQ(tray->worldPosition().y > plaster->worldPosition().y, trayAbove);
+        ASSERT_TRUE(start);
+        EXPECT_LT(glm::length(*start), 6);
+        EXPECT_LT(nearest, 2);
+    }
+}
+
 struct Doctor : PlayTest {
     HXSprite* part(const std::string& key) { return player.scene()->getSceneJson()->getSubSprite(key); }
     bool isDone(const std::string& tool) { return part(tool)->isGrayEnabled(); }

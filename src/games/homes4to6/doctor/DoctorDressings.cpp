@@ -123,6 +123,8 @@ void P009_HealthCare::offerPlaster(HXSprite* plaster, HXSprite* mark) {
     if (std::exchange(plasterGuideShown_, true)) return;
     showHand();
     runAction(after(0.6f, [this, plaster] {
+        // The tray may stand above the plaster as well as below it (the heroine's hands lie lower), so the
+        // angle comes from both parts of the way and not from their ratio alone.
         const Vec2 way = tray_->getPositionInNode(sceneJson_) - plaster->position();
         setMoveGuideParameter(plaster->position(), glm::length(way), glm::degrees(std::atan2(way.y, way.x)));
         showMoveGuide();
