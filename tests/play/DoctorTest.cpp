@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 namespace kovra {
@@ -87,6 +89,58 @@ INSTANTIATE_TEST_SUITE_P(, DoctorCures,
                                          Patient{"heroine", HeroinesVisit, {1, 2, 4}, {}},
                                          Patient{"cat", CatsVisit, {1, 3, 4}, {Cat}}),
                          [](const auto& test) { return test.param.name; });
+
+// Where the first plaster waits, the finger shows the way from it to the tray. The tray stands below every
+// spot but the heroine's hands, which lie lower.
+struct PlasterSpot {
+    Visit visit;
+    unsigned seed;
+    bool lowest;
+    bool trayAbove;
+};
+
+TEST(DoctorGuide, LeadsFromTheFirstPlasterToTheTray) {
+    const PlasterSpot spots[] = {
+        {HeroinesVisit, 4, true, true}, {HeroinesVisit, 4, false, false}, {CatsVisit, 1, true, false}};
+    for (const auto& [visit, seed, lowest, trayAbove] : spots) {
+        SCOPED_TRACE(testing::Message() << visit << " " << lowest);
+        Player player({.seed = seed});
+        admit(player, visit);
+        treat(player, "nieziicon");
+        treat(player, "mianicon");
+        std::vector<Node*> marks = symptoms(player, "cired.png");
+        std::ranges::sort(marks, {}, [](const Node* mark) { return mark->worldPosition().y; });
+        const Node* mark = lowest ? marks.front() : marks.back();
+        takeUp(player, "tieicon");
+        bring(player, player.scene()->getSceneJson()->getSubNode("tieicon"), mark->worldPosition());
+        player.up();
+        player.wait(0.6f);
+        choose(player, "tie001");
+        Node* plaster = player.node(dynamic_cast<const HXBase*>(mark)->getUserString());
+        player.await("the mark to fade",
+                     [plaster] { return HXBase::convertToHXBase(plaster)->isMoveAble(); });
+
+        const Node* finger = nullptr;
+        for (Node* node : player.nodes(true)) {
+            if (Player::pictureOf(node).ends_with("finger_001.png")) finger = node;
+        }
+        ASSERT_TRUE(finger);
+        const Node* tray = player.scene()->getSceneJson()->getSubNode("plate");
+        std::optional<Vec2> start;
+        float nearest = 1e9f;
+        player.onTick = [&](double) {
+            if (finger->opacity() == 0) return;
+            if (!start) start = finger->worldPosition() - plaster->worldPosition();
+            nearest = std::min(nearest, glm::distance(finger->worldPosition(), tray->worldPosition()));
+        };
+        player.wait(3.5f);
+        player.onTick = {};
+        EXPECT_EQ(tray->worldPosition().y > plaster->worldPosition().y, trayAbove);
+        ASSERT_TRUE(start);
+        EXPECT_LT(glm::length(*start), 6);
+        EXPECT_LT(nearest, 2);
+    }
+}
 
 struct Doctor : PlayTest {
     HXSprite* part(const std::string& key) { return player.scene()->getSceneJson()->getSubSprite(key); }
@@ -170,6 +224,18 @@ TEST_F(DoctorThorns, TheHandReturnsForAThornPulledWhileItLeaves) {
     EXPECT_TRUE(isDone("nieziicon"));
 }
 
+TEST_F(DoctorThorns, TheHandAskedBackAsItLeavesComesBackThoughItIsSentAwayAgain) {
+    const std::vector<Node*> thorns = symptoms(player, "ci.png");
+    takeUp(player, "nieziicon");
+    pull(thorns[0]);
+    awaitTray(player);
+    reachForTray();
+    pull(thorns[1]);
+    player.up();
+    player.wait(2);
+    EXPECT_NEAR(part("hand")->worldPosition().x, 100, 1);
+}
+
 TEST_F(DoctorThorns, AToolTakenWhileTheLastThornRidesAwayStillGoesHome) {
     for (float held : {0.3f, 0.6f, 1.2f}) {
         admit(player, CatsVisit);
@@ -238,6 +304,18 @@ TEST_F(DoctorCold, NextHandsOnTheStarsSoFar) {
     EXPECT_THAT(petsInPhoto(player), ElementsAre(Dog));
 }
 
+TEST_F(DoctorCold, TheStethoscopeIsHandedBackOnlyOnceTheHeartHasShrunk) {
+    const Node* heart = player.scene()->getSceneJson()->getSubNode("bongbong");
+    std::optional<float> heartAtHandOver;
+    player.onTick = [&](double) {
+        if (!heartAtHandOver && player.timesHeard("Common:0067") > 0) heartAtHandOver = heart->scale();
+    };
+    treat(player, "tingzhenicon");
+    player.onTick = {};
+    ASSERT_TRUE(heartAtHandOver);
+    EXPECT_EQ(*heartAtHandOver, 0);
+}
+
 TEST_F(DoctorCold, AToolThatMissesGoesHomeAsItWas) {
     for (const std::string& tool : offeredTools(player)) {
         const Vec2 home = part(tool)->position();
@@ -294,7 +372,7 @@ TEST_F(DoctorCold, ALastTreatmentThatEndsOnTheWayHomeQueuesNothing) {
     takeUp(player, "tingzhenicon");
     bring(player, part("tingzhenicon"), boneOfPatient(player, "stethoscope01"));
     player.up();
-    player.wait(3);
+    player.wait(3.7f);
     const Ref<PBase> scene = player.scene();
     player.tap(player.pointOf("homeButton"));
     player.wait(0.9f);

@@ -47,6 +47,29 @@ TEST_F(KungPao, MissedThingsGoBack) {
     walk("kungPao");
 }
 
+TEST_F(KungPao, TheKnifeSetsOffOnlyOnceTheHandWithTheMeatHasGone) {
+    walkUntil("kungPao", "meat");
+    const HXLayerJson* layout = player.scene()->getSceneJson();
+    const Node* hand = layout->getSubNode("meatHand");
+    const Node* knife = layout->getSubNode("knifeHolder");
+    int tick = 0;
+    int handLastMoved = 0;
+    int knifeFirstMoved = 0;
+    Vec2 handWas = hand->position();
+    Vec2 knifeWas = knife->position();
+    player.onTick = [&](double) {
+        ++tick;
+        if (std::exchange(handWas, hand->position()) != handWas) handLastMoved = tick;
+        if (std::exchange(knifeWas, knife->position()) != knifeWas && !knifeFirstMoved)
+            knifeFirstMoved = tick;
+    };
+    player.carry("meatsmallicon", "caiban");
+    awaitOffer(player, "knife_layer");
+    player.onTick = {};
+    ASSERT_GT(handLastMoved, 0);
+    EXPECT_GT(knifeFirstMoved, handLastMoved);
+}
+
 TEST_F(KungPao, OnlyAStraightStrokeFromAboveCuts) {
     walkUntil("kungPao", "knife");
     strokeKnife(player, 280);

@@ -59,7 +59,10 @@ bool P009_HealthCare::useColdMedicine() {
     if (!isOneCollideWithOne(patient_->getBoneWorldPosition(foreheadBone), icon)) return false;
     Panel::showPanelChoose(Panel::medicines);
     takeFromFinger(icon);
-    icon->runAction(after(0.5f, [this, icon] { restoreToolStatus(icon, 0); }));
+    icon->runAction(after(0.5f, [this, icon] {
+        restoreToolStatus(icon, 0);
+        icon->runAction(scaleTo(0.5f, 1));
+    }));
     return true;
 }
 
@@ -120,6 +123,8 @@ void P009_HealthCare::offerPlaster(HXSprite* plaster, HXSprite* mark) {
     if (std::exchange(plasterGuideShown_, true)) return;
     showHand();
     runAction(after(0.6f, [this, plaster] {
+        // The tray may stand above the plaster as well as below it (the heroine's hands lie lower), so the
+        // angle comes from both parts of the way and not from their ratio alone.
         const Vec2 way = tray_->getPositionInNode(sceneJson_) - plaster->position();
         setMoveGuideParameter(plaster->position(), glm::length(way), glm::degrees(std::atan2(way.y, way.x)));
         showMoveGuide();
@@ -185,6 +190,7 @@ void P009_HealthCare::callBackChooseOneCold() {
     applyDressing(medicine_, foreheadBone, MedicineZ, 0.8f);
     heal(fever_, FeverFadeTag, [this] {
         scaleNode(medicine_);
+        tool(ColdMedicine)->runAction(scaleTo(0.5f, 1));
         setUsable(medicine_, true);
         setSparkling(medicine_, true);
         showHand();

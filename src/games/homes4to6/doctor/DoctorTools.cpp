@@ -161,7 +161,6 @@ void P009_HealthCare::hideHand(std::function<void()> callback) {
     Common::sound.play("Common:0006");
     // Moves add up: one that was still running would leave the hand short of its place.
     hand_->stopAllActions();
-    showHandAgain_ = false;
     hand_->runAction(moveTo(slideSeconds, handPlace(handHiddenX)), SlideOutTag);
     runAction(after(slideSeconds + (callback ? 0.6f : 0.5f), [this, callback] {
         if (callback) callback();

@@ -187,11 +187,12 @@ bool P009_HealthCare::useStethoscope() {
         heart_->playAnimation("animation", true, 0);
         heart_->runAction(repeat(sequence(call([] { Common::sound.play("P009:0020"); }), delay(1.2f)), 3));
     };
+    // The tool goes home once the heart has gone.
     const auto finish = [this] {
         heart_->stopAnimation(0);
         heart_->stopAllActions();
-        heart_->runAction(sequence(delay(0.5f), scaleTo(0.1f, 1.1f), scaleTo(0.1f, 0)));
-        finishTreatment(Stethoscope);
+        heart_->runAction(sequence(delay(0.5f), scaleTo(0.1f, 1.1f), scaleTo(0.1f, 0),
+                                   call([this] { finishTreatment(Stethoscope); })));
     };
     heart_->runAction(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1), call(listen), after(3, finish)));
     return true;

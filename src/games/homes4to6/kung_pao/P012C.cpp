@@ -12,8 +12,14 @@ constexpr int foodOnDishZ = 50;
 } // namespace
 
 P012C::P012C()
-    : PlatingScene(
-          {.food = FoodType::KungPao, .layerZ = 15, .dishZ = 5, .dishVisible = true, .chopstickTag = 1205}) {}
+    : PlatingScene({.food = FoodType::KungPao,
+                    .layerZ = 15,
+                    .dishZ = 5,
+                    .dishVisible = true,
+                    .chopstickTag = 1205,
+                    .idlePulseTag = 1208,
+                    .chopstickTipsFromStart = true,
+                    .finalBurstBesideLayout = true}) {}
 
 bool P012C::init() {
     if (!PBase::init() || !initSceneJson("game/json/p012c.json")) return false;

@@ -31,13 +31,16 @@ bool P012::initKnifeLayer() {
 
 void P012::beginCutting() {
     boardLayer_->setVisible(true);
-    playTimeline(sceneJson_, "handmeatout", {});
-    moveHand(sceneJson_, "knifeicon", [this] {
-        knifeLayer_->saveCurrentScale();
-        knifeLayer_->children().front()->setVisible(true);
-        knifeLayer_->setOnWillMoveTo([this](Node*, HXTouchEvent* event) { return onKnifeWillMoveTo(event); });
-        restartPulseHint(this, KnifeHint, knifeLayer_);
-        Common::sound.play("P012:0011_princess");
+    // The hand that brought the meat leaves before the knife comes.
+    playTimeline(sceneJson_, "handmeatout", {}, [this] {
+        moveHand(sceneJson_, "knifeicon", [this] {
+            knifeLayer_->saveCurrentScale();
+            knifeLayer_->children().front()->setVisible(true);
+            knifeLayer_->setOnWillMoveTo(
+                [this](Node*, HXTouchEvent* event) { return onKnifeWillMoveTo(event); });
+            restartPulseHint(this, KnifeHint, knifeLayer_);
+            Common::sound.play("P012:0011_princess");
+        });
     });
     cutArrow_->setPosition(besideBoard({pitch, 140}));
     cutGuide_->setPosition(besideBoard({pitch, 0}));

@@ -10,7 +10,6 @@ constexpr char shadowPicture[] = "game/03_minigame/p010/kuaizi/kuaizishadow.png"
 constexpr int plateCount = 9;
 constexpr int chopstickCount = 9;
 constexpr int chopstickZ = 50;
-constexpr int idlePulseTag = 1107;
 constexpr float menuWait = 1.5f;
 
 } // namespace
@@ -45,20 +44,20 @@ bool PlatingScene::initDish() {
 }
 
 bool PlatingScene::initPlatingMenus(bool rollIn) {
-    const auto addMenu = [&](const std::string& prefix, int count) {
+    const auto addMenu = [&](const std::string& prefix, int count, bool tips) {
         ScrollLayer* menu = addSideMenu(sceneJson_, prefix, count, rollIn, plating_.menuDrop);
         if (!menu) return menu;
         menu->setScrollItemTouchEvent([this] {
             scheduleDishAniScale();
             return true;
         });
-        setScrollLayerFingerTips(menu);
+        if (tips) setScrollLayerFingerTips(menu);
         return menu;
     };
     const bool decorates = !plating_.decorationMenu.empty();
-    dishMenu_ = addMenu("P010_Dish_", plateCount);
-    if (decorates) decorationMenu_ = addMenu(plating_.decorationMenu, plating_.decorationCount);
-    chopstickMenu_ = addMenu("P010_Kuaizi_", chopstickCount);
+    dishMenu_ = addMenu("P010_Dish_", plateCount, true);
+    if (decorates) decorationMenu_ = addMenu(plating_.decorationMenu, plating_.decorationCount, true);
+    chopstickMenu_ = addMenu("P010_Kuaizi_", chopstickCount, plating_.chopstickTipsFromStart);
     if (!dishMenu_ || !chopstickMenu_ || (decorates && !decorationMenu_)) return false;
 
     if (ScrollItem* first = dishMenu_->getItemFromIndex(0)) first->setItemSelect(true);
@@ -128,12 +127,12 @@ HXSprite* PlatingScene::addChopsticks(const std::string& file) {
 
 void PlatingScene::scheduleDishAniScale() {
     if (!plating_.idlePulse) return;
-    stopActionsWithTag(idlePulseTag);
+    stopActionsWithTag(plating_.idlePulseTag);
     // A dish that is shrinking or being handed over must keep its size.
     const auto pulse = [this] {
         if (dish_->isEnabled()) pulseOnce(dish_);
     };
-    runAction(forever(sequence(after(6, pulse), delay(1.5f))), idlePulseTag);
+    runAction(forever(sequence(after(6, pulse), delay(1.5f))), plating_.idlePulseTag);
 }
 
 void PlatingScene::pulseDishWhenTapped(std::function<void()> then) {
@@ -197,7 +196,13 @@ void PlatingScene::beginHandOver() {
     for (HXBase* control : std::initializer_list<HXBase*>{photoButton_, nextButton_, sceneJson_}) {
         if (control) control->setEnabled(false, true);
     }
-    if (const Node* background = sceneJson_->getSubSprite("bg")) sparkleAt(background, "complete");
+    if (const Node* background = sceneJson_->getSubSprite("bg")) {
+        if (Node* stage = sceneJson_->parent(); stage && plating_.finalBurstBesideLayout)
+            playParticle("particles/complete.plist", stage, stage->toNode(background->worldPosition()),
+                         sparkleZ);
+        else
+            sparkleAt(background, "complete");
+    }
     Common::sound.play("Common:0054");
     if (!plating_.finalVoice.empty()) Common::sound.play(plating_.finalVoice);
     sceneJson_->runAction(after(2, [this] {

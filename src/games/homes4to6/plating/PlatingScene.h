@@ -26,8 +26,14 @@ public:
         int decorationCount = 0;
         std::string decorationVoice = {};
         std::string finalVoice = {};
-        // An untouched dish pulses now and then.
+        // An untouched dish pulses now and then, by an action of the scene with this tag.
         bool idlePulse = true;
+        int idlePulseTag = 1107;
+        // Otherwise the chopstick menu gets its finger only once its stage begins.
+        bool chopstickTipsFromStart = false;
+        // The burst at the end plays beside the layout, where the layout's background is, rather than
+        // beside the background within the layout.
+        bool finalBurstBesideLayout = false;
         // Choosing chopsticks, like dragging some out, uses up the marker's one turn at blinking.
         bool choiceEndsBlinking = true;
         // The sparkle of a new plate is the dish's child, and so as large as the dish.

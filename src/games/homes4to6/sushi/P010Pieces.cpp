@@ -135,8 +135,10 @@ void P010::bindDecorationMenu() {
             choice.dropped
                 ? placedPieceUnder(choice.dropped)
                 : placedPieces_[HXUtils::randomInt(undecorated_ ? undecorated_ : pieceCount)].get();
-        if (HXSprite* deco = piece ? HXSprite::create(choice.file) : nullptr)
-            putDecoToSushi(piece, choice.index, deco);
+        if (!piece) return;
+        // A drop puts on a copy of what was dragged, a tap a new sprite of the item's picture.
+        HXSprite* deco = choice.dropped ? choice.dropped->clone(false, true) : HXSprite::create(choice.file);
+        if (deco) putDecoToSushi(piece, choice.index, deco);
     };
     onMenuChoice(
         decorationMenu_, [this](HXSprite* deco) { return placedPieceUnder(deco) != nullptr; }, decorate);
@@ -155,6 +157,7 @@ void P010::putDecoToSushi(HXSprite* piece, int itemIndex, HXSprite* deco) {
     else
         std::swap(*std::ranges::find(placedPieces_, piece, &Weak<HXSprite>::get),
                   placedPieces_[--undecorated_]);
+    deco->setScale(1);
     deco->setPosition(decorationPlace(itemIndex));
     piece->addChild(deco, decorationZ, decorationTag);
 
