@@ -83,9 +83,13 @@ TEST_F(Canvas, TouchesAreOffsetFlippedAndMustBeginInside) {
 TEST_F(Canvas, ASceneCanFeedItStrokesAndHearsOfEachStage) {
     std::string story;
     canvas->setTouchDrawEnabled(false);
-    canvas->setOnTouchDrawBegan([&](HXCanvas*, const Touch&) { story += at(10, 10).a ? "late " : "began "; });
-    canvas->setOnTouchDrawBeganAfter(
-        [&](HXCanvas*, const Touch&) { story += at(10, 10).a ? "stamped " : "early "; });
+    canvas->setEnableUndo(true, 3);
+    // Before the stroke is kept for undo and stamped, and after both.
+    canvas->setOnTouchDrawBegan(
+        [&](HXCanvas*, const Touch&) { story += at(10, 10).a || canvas->isUndoAble() ? "late " : "began "; });
+    canvas->setOnTouchDrawBeganAfter([&](HXCanvas*, const Touch&) {
+        story += at(10, 10).a && canvas->isUndoAble() ? "stamped " : "early ";
+    });
     canvas->setOnTouchDrawing([&](HXCanvas*, const Touch&) { story += "moved "; });
     canvas->setOnTouchDrawEnd([&](HXCanvas*, const Touch&) { story += "ended"; });
     tap({10, 10});

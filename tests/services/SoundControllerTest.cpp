@@ -100,16 +100,18 @@ TEST_F(SoundController, StopAllDropsDelayedPlaysAndSparesTheMusic) {
     EXPECT_EQ(audio.heardVolume(HXUtils::getBackgroundMusicId()), 1);
 }
 
-TEST_F(SoundController, StaysSilentForUnknownIdsAndRowsWithoutAFile) {
+TEST_F(SoundController, StaysSilentForUnknownIdsAndRowsWithoutAFileAndReportsTheUnknownIds) {
     ConfigDataTemplate<SoundTemplate>::Tem("Common:0023_otherprincess");
     EXPECT_FALSE(hasSoundKey("Common:0023_otherprincess"));
     for (const char* id :
          {"Common:0023_otherprincess", "Home:0050_princess", "P001:0008_princess", "Home:0016_princess"}) {
         EXPECT_EQ(sound.play(id), -1) << id;
     }
+    EXPECT_EQ(sound.play("P002:0015", 0, 0, false, nullptr, 1), -1);
     sound.playBackgroundMusic("BG:008");
     EXPECT_TRUE(audio.history().empty());
-    EXPECT_THAT(missingSoFar(), testing::IsEmpty());
+    EXPECT_THAT(missingSoFar(), ElementsAre("sound id BG:008", "sound id Common:0023_otherprincess",
+                                            "sound id Home:0050_princess", "sound id P002:0015"));
 }
 
 TEST_F(SoundController, RegistersItsFilesAgainOnceItsRecordsAreCleared) {

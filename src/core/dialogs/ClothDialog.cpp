@@ -26,20 +26,21 @@ ClothDialog* ClothDialog::create(const std::string& file, int home) {
 }
 
 bool ClothDialog::init(const std::string& file, int home) {
+    home_ = home;
     if (!TipDialog::init(file)) return false;
     box_ = getLayerJson()->getSubSprite("popgift02");
     lid_ = getLayerJson()->getSubSprite("popgift03");
     glow_ = getLayerJson()->getSubSprite("popgift04");
     cloth_ = getLayerJson()->getSubSprite("cloth");
     if (!box_ || !lid_ || !glow_ || !cloth_) return false;
-    initCloth(home);
+    initCloth();
     initBox();
     setKeyEscapeClose(false);
     return true;
 }
 
-void ClothDialog::initCloth(int home) {
-    const std::string key = HXUtils::stringAddInt("P001_dress_", home + dressesBeforeGifts, 3);
+void ClothDialog::initCloth() {
+    const std::string key = HXUtils::stringAddInt("P001_dress_", home_ + dressesBeforeGifts, 3);
     if (const auto* row = ConfigDataTemplate<ScrollItemTemplate>::find(key))
         cloth_->loadSpriteTexture(HXUtils::replace(row->iconFile, "dress", "giftdress"));
     cloth_->setScale(tiny);
@@ -123,7 +124,7 @@ void ClothDialog::sendClothToCastle() {
     dress->runAction(
         sequence(after(0.8f, takeOff),
                  spawn(moveTo(0.5f, castlePosition(parent())), scaleTo(0.5f, 0.15f), rotateBy(0.5f, 720)),
-                 call(land), fadeOut(0.5f), removeSelf()));
+                 call(land), fadeOut(0.5f), hideNode(), removeSelf()));
 }
 
 } // namespace kovra

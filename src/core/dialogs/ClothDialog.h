@@ -20,7 +20,7 @@ public:
     void onEnterTransitionFinished() override;
 
 private:
-    void initCloth(int home);
+    void initCloth();
     void initBox();
     void onClickBox();
     void revealCloth();
@@ -32,6 +32,7 @@ private:
     HXSprite* lid_ = nullptr;
     HXSprite* glow_ = nullptr;
     HXSprite* cloth_ = nullptr;
+    int home_ = -1;
     bool opened_ = false;
     bool taken_ = false;
 };

@@ -27,6 +27,9 @@ MakeUpItem* MakeUpItem::creat(const std::string& prefix, int number, ScrollDragD
     auto* item = make<MakeUpItem>();
     if (!item->initCell(nullptr, prefix, number - 1, direction, clickable)) return nullptr;
     item->setItemIndex(number);
+    item->setScrollItemKey(item->getItemKey());
+    const ScrollItemTemplate& row = item->getRow();
+    item->setItemFilePath(row.itemFile.empty() ? row.iconFile : row.itemFile);
     item->armIcon(clickable);
     item->initGaveCloth();
     return item;
@@ -40,16 +43,12 @@ void MakeUpItem::armIcon(bool clickable) {
     icon->setInvisibleTouchAble(true);
 }
 
-const std::string& MakeUpItem::getItemFilePath() const {
-    return getRow().itemFile.empty() ? getRow().iconFile : getRow().itemFile;
-}
-
 void MakeUpItem::onEnter() {
     ScrollItem::onEnter();
     notifications().observe(this, wornNotification, [this](Object* payload) {
         if (const auto* number = dynamic_cast<Boxed<int>*>(payload)) setItemSelect(number->value);
     });
-    if (playLightAni_) runAction(forever(after(0.5f, [this] { unveilOnceInView(); })), watchTag);
+    if (getPlayLightAni()) runAction(forever(after(0.5f, [this] { unveilOnceInView(); })), watchTag);
 }
 
 void MakeUpItem::onExit() {
@@ -89,7 +88,7 @@ void MakeUpItem::setItemSelect(int number) {
 }
 
 void MakeUpItem::setMakeItemSelect(const std::string& kindName) {
-    if (GameManager::getMakeUpItemKeyFromName(kindName) == getItemKey()) setWorn(true);
+    if (GameManager::getMakeUpItemKeyFromName(kindName) == getScrollItemKey()) setWorn(true);
 }
 
 void MakeUpItem::setWorn(bool worn) {
@@ -100,7 +99,9 @@ void MakeUpItem::setWorn(bool worn) {
 // NoHome for an item that is no gift.
 int MakeUpItem::giftHome() const {
     const int home = getItemIndex() - ClothDialog::dressesBeforeGifts;
-    return getItemKey().starts_with("P001_dress") && home >= GardenHome && home <= ForestHome ? home : NoHome;
+    const bool gift =
+        getScrollItemKey().starts_with("P001_dress") && home >= GardenHome && home <= ForestHome;
+    return gift ? home : NoHome;
 }
 
 std::string MakeUpItem::unveiledKey() const {
@@ -112,7 +113,7 @@ void MakeUpItem::initGaveCloth() {
     const bool given = GameManager::isClothGiven(giftHome());
     if (given && UserDefaults::instance().getBool(unveiledKey())) return;
 
-    playLightAni_ = given;
+    setPlayLightAni(given);
     showIcon(placeholderPicture, 1);
     HXSprite* icon = getItemIconSprite();
     icon->setOnTouchAble(nullptr);
@@ -145,7 +146,7 @@ void MakeUpItem::unveilOnceInView() {
     const Rect view = transformRect(list()->parent()->nodeToWorld(), list()->getScrollRect());
     if (!list()->isEnabled() || !view.contains(worldPosition())) return;
     stopActionWithTag(watchTag);
-    playLightAni_ = false;
+    setPlayLightAni(false);
     UserDefaults::instance().setBool(unveiledKey(), true);
     UserDefaults::instance().flush();
 

@@ -19,8 +19,15 @@ public:
 
     MakeItemType getItemType() const { return itemType_; }
     void setItemType(MakeItemType type) { itemType_ = type; }
-    const std::string& getItemFilePath() const override;
+    // The key that putting the item on and taking it off hand over.
+    const std::string& getScrollItemKey() const { return scrollItemKey_; }
+    void setScrollItemKey(std::string key) { scrollItemKey_ = std::move(key); }
+    // The picture of the dragged copy: the row's item file, or its icon where it has none.
+    const std::string& getItemFilePath() const override { return itemFilePath_; }
+    void setItemFilePath(std::string file) { itemFilePath_ = std::move(file); }
+    // A gift dress that still has to unveil.
     bool getPlayLightAni() const { return playLightAni_; }
+    void setPlayLightAni(bool play) { playLightAni_ = play; }
 
     // Whether the item is worn.
     bool getItemSelect() const { return worn_; }
@@ -54,6 +61,8 @@ private:
     void playUnveilEffect(const std::string& sound, const std::string& particles);
 
     MakeItemType itemType_ = MakeItemType::Acc;
+    std::string scrollItemKey_;
+    std::string itemFilePath_;
     bool worn_ = false;
     bool playLightAni_ = false;
 };

@@ -184,8 +184,8 @@ MakeUpItem* MakeUpLayer::creatMakeUpItem(MakeItemType type, int number) {
     const std::string& name = kindOf(type).name;
     MakeUpItem* item = MakeUpItem::creat("P001_" + name + "_", number, ScrollDragDir::Left, true);
     if (!item) return nullptr;
-    item->setClickScrollItemEvent([=, this] { doEventMakeUpItemClick(type, item->getItemKey()); });
-    item->setClickCancelItemEvent([=, this] { doEventCancelItem(type, item->getItemKey()); });
+    item->setClickScrollItemEvent([=, this] { doEventMakeUpItemClick(type, item->getScrollItemKey()); });
+    item->setClickCancelItemEvent([=, this] { doEventCancelItem(type, item->getScrollItemKey()); });
     item->setScrollItemMovingCollisionEvent([=, this] { return doEventScrollItemMovingCollision(*item); });
     item->setScrollItemCollisonEndedEvent([=, this] { doEventScrollItemCollisionEnded(*item); });
     item->setItemType(type);
@@ -217,7 +217,7 @@ bool MakeUpLayer::doEventScrollItemMovingCollision(const MakeUpItem& item) const
 void MakeUpLayer::doEventScrollItemCollisionEnded(const MakeUpItem& item) {
     HXSprite* copy = item.getDraggedCopy();
     // The item itself may be gone by the time its copy arrives.
-    const auto putOn = [this, type = item.getItemType(), key = item.getItemKey()] {
+    const auto putOn = [this, type = item.getItemType(), key = item.getScrollItemKey()] {
         doEventMakeUpItemClick(type, key);
     };
     const Vec2 goal = toNode(getModelRectAndMiddlePoint(item.getItemType()).second);

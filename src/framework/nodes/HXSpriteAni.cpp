@@ -26,7 +26,7 @@ void HXSpriteAni::initAni(const std::string& prefix, int count, float delayPerFr
 }
 
 void HXSpriteAni::playAni(bool endless, bool restoreFirst, bool reverse) {
-    if (!animation_ || animation_->frames.empty()) return;
+    if (!animation_ || animation_->frames.empty()) return stopAni(restoreFirst);
     Action* once = animate(reverse ? animation_->reversed() : animation_.get());
     playAni(endless ? forever(once) : once, restoreFirst);
 }

@@ -18,7 +18,7 @@ public:
                  bool restoreOriginalFrame = false, int startIndex = 1, int digits = 1);
     FrameAnimation* getAnimation() const { return animation_; }
 
-    // Does nothing before `initAni`.
+    // Before `initAni`, or without a single frame, it only stops.
     void playAni(bool endless, bool restoreFirst = false, bool reverse = false);
     void playAni(Action* action, bool restoreFirst = false);
     void stopAni(bool restore = false);

@@ -1,5 +1,6 @@
 #include "services/sound/KRAudioControllerT.h"
 
+#include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Scheduler.h"
 #include "framework/utils/HXUtils.h"
@@ -12,6 +13,14 @@ namespace {
 constexpr const char* tickKey = "soundControllerTick";
 constexpr float tickSeconds = 0.1f;
 constexpr int notPlayed = -1;
+
+// An id that the table lacks is silent, so it is reported as a missing file is.
+template <class Row>
+const Row* findRow(const std::string& id) {
+    const Row* row = ConfigDataTemplate<Row>::find(id);
+    if (!row) reportMissing("sound id", id, "not in the sound table");
+    return row;
+}
 
 } // namespace
 
@@ -26,7 +35,7 @@ KRAudioControllerT<Row>::~KRAudioControllerT() {
 
 template <class Row>
 int KRAudioControllerT<Row>::play(const std::string& id) {
-    const Row* row = ConfigDataTemplate<Row>::find(id);
+    const Row* row = findRow<Row>(id);
     return row ? play(id, row->duration, row->delay, row->loop, row, row->volume) : notPlayed;
 }
 
@@ -34,7 +43,7 @@ template <class Row>
 int KRAudioControllerT<Row>::play(const std::string& id, float duration, float delay, bool loop,
                                   const Row* row, float volume) {
     startTicking();
-    if (!row) row = ConfigDataTemplate<Row>::find(id);
+    if (!row) row = findRow<Row>(id);
     if (!row || isExcluded(*row)) return notPlayed;
     registerFiles(id, *row);
 
@@ -54,7 +63,7 @@ int KRAudioControllerT<Row>::play(const std::string& id, float duration, float d
 
 template <class Row>
 void KRAudioControllerT<Row>::playBackgroundMusic(const std::string& id, float volume) {
-    const Row* row = ConfigDataTemplate<Row>::find(id);
+    const Row* row = findRow<Row>(id);
     if (!row) return;
     // A file that is found nowhere keeps its name, so that it can be reported.
     const std::string file = getSoundFilePath(id, row), fullPath = Files::fullPath(file);

@@ -33,8 +33,8 @@ public:
     KRAudioControllerT(const KRAudioControllerT&) = delete;
     KRAudioControllerT& operator=(const KRAudioControllerT&) = delete;
 
-    // Both return the audio id, or -1 for an unknown or refused id. A delayed play returns the audio id
-    // of the play before it. A null row is looked up.
+    // Both return the audio id, or -1 for an unknown or refused id; an unknown id is also reported missing.
+    // A delayed play returns the audio id of the play before it. A null row is looked up.
     int play(const std::string& id);
     int play(const std::string& id, float duration, float delay, bool loop, const Row* row, float volume);
     void playBackgroundMusic(const std::string& id, float volume = rowVolume);

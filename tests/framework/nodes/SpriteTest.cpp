@@ -1,4 +1,5 @@
 #include "../touch/TouchTest.h"
+#include "engine/actions/Actions.h"
 #include "engine/render/TextureCache.h"
 #include "framework/nodes/HXSpriteAni.h"
 #include "framework/nodes/HXSpriteImageView.h"
@@ -175,6 +176,8 @@ TEST_F(FrameworkSprite, AnImageViewKeepsASizeOnlyOnRequest) {
 TEST_F(FrameworkSprite, AFrameAnimationSkipsMissingPicturesAndGoesBack) {
     for (const char* name : {"fx/star01.png", "fx/star03.png"}) writePicture(name, Image(4, 4));
     HXSpriteAni* sprite = show(HXSpriteAni::create("a/b.png"));
+    // Without frames a play still stops the one before it.
+    sprite->playAni(forever(delay(1)));
     sprite->playAni(true);
     EXPECT_EQ(sprite->actionCount(), 0);
     sprite->initAni("fx/star", 3, 0.1f, 1, false, 1, 2);
@@ -188,6 +191,13 @@ TEST_F(FrameworkSprite, AFrameAnimationSkipsMissingPicturesAndGoesBack) {
     EXPECT_EQ(sprite->actionCount(), 1);
     sprite->stopAni(true);
     wait(0.2f);
+    EXPECT_EQ(pictureOf(sprite), "a/b.png");
+
+    // ... and goes back to the sprite's own picture when asked.
+    sprite->playAni(false);
+    wait(0.05f);
+    sprite->initAni("fx/none", 2, 0.1f);
+    sprite->playAni(false, true);
     EXPECT_EQ(pictureOf(sprite), "a/b.png");
 }
 

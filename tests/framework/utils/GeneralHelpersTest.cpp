@@ -71,6 +71,8 @@ TEST(PathHelpers, SuffixesBelongToTheLastComponent) {
         EXPECT_EQ(HXUtils::removeFileSuffix(path, "_"), without);
         EXPECT_EQ(HXUtils::addFileSuffix(path, "_", 2), with);
     }
+    // Without a separator the extra text is only put before the extension.
+    EXPECT_EQ(HXUtils::addFileSuffix("button/camera.png", "", "002"), "button/camera002.png");
     EXPECT_EQ(HXUtils::getFileNameNo("a/b/012.png"), 12);
     EXPECT_EQ(HXUtils::getFileNameNo("12.png"), -1);
 }
