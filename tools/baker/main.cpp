@@ -10,6 +10,14 @@
 
 using namespace kovra::baker;
 
+#ifdef __SANITIZE_ADDRESS__
+// Text in a drawing reaches the font matcher through the SVG and layout libraries, which keep what it hands
+// them in caches that are never freed and lose their last pointers on the way. None of it is the baker's own.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 namespace {
 
 int runBake(BakeOptions options) {

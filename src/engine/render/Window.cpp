@@ -48,6 +48,18 @@ void returnPicturesToTheSystem() {
 
 } // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// The software rasteriser's shader compiler keeps thread-local state in a block that the C library allocates
+// when the first shader is compiled. When that block happens to start 16 bytes into a page, the address
+// sanitizer takes the allocator's header in front of it for the C library's own, keeps a bogus range for it,
+// and its leak check crashes on that range as the program ends. Not tracking such blocks loses nothing: they
+// are allocations of the dynamic linker and are scanned like any other, and the program's own thread-locals
+// are static.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 // Never destroyed: textures in other statics ask at exit whether it is still open.
 Window& Window::instance() {
     static auto* window = new Window;
