@@ -305,9 +305,91 @@ TEST_F(Drawing, ASettledRenderTextureHidesWhatLiesBehindItUntilItIsDrawnInto) {
     target->begin();
     target->paint(block({0, 0, 0, 0}, {0, 0, 10, 10}));
     target->end();
+    EXPECT_EQ(pixelAt(drawFrame(), 5, 5), ink::blue);
+    EXPECT_EQ(screen.statistics().drawCalls, 2);
+
+    // Cleared, it is known to be empty and is not drawn at all.
     target->clear();
     EXPECT_EQ(pixelAt(drawFrame(), 5, 5), ink::red);
-    EXPECT_EQ(screen.statistics().drawCalls, 2);
+    EXPECT_EQ(screen.statistics().drawCalls, 1);
+}
+
+// A render texture knows where it may hold ink, so that showing it skips the rest, and a picture that only
+// scales what is there is left out where nothing is.
+TEST_F(Drawing, ARenderTextureIsDrawnOnlyWhereItWasDrawnIntoAndKeepsEveryPixel) {
+    const Rgba dimmed{128, 0, 0, 128};
+    Sprite* dimmer = spriteOf(Image(64, 64, {128, 128, 128, 128}));
+    dimmer->setBlendFunc({BlendFactor::Zero, BlendFactor::SrcColor});
+    const auto paintInto = [](RenderTexture* target, std::initializer_list<Node*> nodes) {
+        for (Node* node : nodes) target->paint(node);
+        target->end();
+    };
+    struct Case {
+        const char* name;
+        std::function<void(RenderTexture*)> draw;
+        Rgba atInk, elsewhere;
+    };
+    const Case cases[] = {
+        {"a block",
+         [&](RenderTexture* t) {
+             t->beginWithClear(), paintInto(t, {block(ink::red, {6, 8, 20, 12})});
+         },
+         ink::red, ink::none},
+        {"the block dimmed when it was drawn before",
+         [&](RenderTexture* t) {
+             t->beginWithClear(), paintInto(t, {block(ink::red, {6, 8, 20, 12})});
+             t->begin(), paintInto(t, {dimmer});
+         },
+         dimmed, ink::none},
+        {"the block dimmed when it is drawn first though it comes later",
+         [&](RenderTexture* t) {
+             Node* red = block(ink::red, {6, 8, 20, 12});
+             red->setGlobalZ(-1);
+             t->beginWithClear(), paintInto(t, {dimmer, red});
+         },
+         dimmed, ink::none},
+        {"a clear to a colour, dimmed",
+         [&](RenderTexture* t) { t->beginWithClear(ink::red), paintInto(t, {dimmer}); }, dimmed, dimmed},
+        {"a custom command, dimmed",
+         [&](RenderTexture* t) {
+             t->beginWithClear();
+             t->paint(make<Painter>([](Renderer& renderer) {
+                 renderer.drawCustom(0, [](const glm::mat4&) {
+                     glClearColor(1, 0, 0, 1);
+                     glClear(GL_COLOR_BUFFER_BIT);
+                 });
+             }));
+             paintInto(t, {dimmer});
+         },
+         dimmed, dimmed},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        RenderTexture* target = RenderTexture::create(64, 64);
+        test.draw(target);
+        const Image image = target->image(RenderTexture::Rows::BottomFirst);
+        EXPECT_THAT(image.at(10, 10), looksLike(test.atInk));
+        EXPECT_THAT(image.at(40, 40), looksLike(test.elsewhere));
+        EXPECT_THAT(image.at(24, 18), looksLike(test.atInk));
+
+        // Shown turned over a background, it looks as its pixels say.
+        scene()->removeAllChildren();
+        scene()->addChild(block(ink::green, {0, 0, 200, 200}));
+        target->setPosition(100, 100);
+        target->setRotation(30);
+        scene()->addChild(target);
+        const Image frame = drawFrame();
+        const auto shown = [&](Vec2 pixel) {
+            const Vec2 at = transformPoint(target->nodeToParent(), pixel - Vec2(32) + Vec2(0.5f));
+            return pixelAt(frame, static_cast<int>(at.x), static_cast<int>(at.y));
+        };
+        const auto over = [](Rgba top) {
+            const int kept = 255 - top.a;
+            return Rgba(top.r, top.g + ink::green.g * kept / 255, top.b, 255);
+        };
+        EXPECT_THAT(shown({16, 14}), looksLike(over(test.atInk), 4));
+        EXPECT_THAT(shown({45, 45}), looksLike(over(test.elsewhere), 4));
+    }
 }
 
 TEST_F(Drawing, GlobalZOutranksTheTreeEvenAnOpaqueBackground) {

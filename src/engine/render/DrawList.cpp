@@ -57,6 +57,8 @@ void DrawList::start(const RenderTarget& target) {
     depthStencilClaimed_ = false;
     clips_.clear();
     updateClip();
+    const Rect whole({}, target.worldSize);
+    inked_ = !target.clearColor ? target.inked : *target.clearColor == Rgba() ? Rect() : whole;
 }
 
 void DrawList::restart() {
@@ -248,7 +250,29 @@ bool isQuadAt(std::span<const std::uint16_t> indices, size_t at) {
     return true;
 }
 
+void collapse(Vertex* corners) {
+    for (int i = 1; i < 4; ++i) corners[i] = corners[0];
+}
+
 } // namespace
+
+// Moves each corner of a plain rectangle to its new edge, and its texture coordinate along with it.
+void DrawList::moveEdges(Vertex* corners, const Box& whole, const Box& kept) {
+    for (int axis = 0; axis < 2; ++axis) {
+        const float from = whole.low[axis], to = whole.high[axis];
+        if (kept.low[axis] == from && kept.high[axis] == to) continue;
+        float lowTex = 0, highTex = 0;
+        for (int i = 0; i < 4; ++i)
+            (corners[i].position[axis] == from ? lowTex : highTex) = corners[i].texCoord[axis];
+        for (int i = 0; i < 4; ++i) {
+            const bool low = corners[i].position[axis] == from;
+            const float edge = low ? kept.low[axis] : kept.high[axis];
+            corners[i].position[axis] = edge;
+            if (edge != (low ? from : to))
+                corners[i].texCoord[axis] = lowTex + (highTex - lowTex) * (edge - from) / (to - from);
+        }
+    }
+}
 
 void DrawList::trimHidden() {
     std::vector<Box> covers;
@@ -311,6 +335,82 @@ void DrawList::trimHidden() {
     }
 }
 
+// A pixel that nothing has been drawn on stays empty under a blend that takes nothing of the source's own
+// colour, so such a command needs to reach only where something was drawn before it.
+void DrawList::keepToInk() {
+    const Vec2 world = target_.worldSize.toVec();
+    const auto isWhole = [&](const Rect& rect) { return encloses(rect, {{}, target_.worldSize}); };
+    if (isWhole(inked_)) return;
+    for (DrawCommand& command : commands_) {
+        if (command.custom) {
+            inked_ = {{}, target_.worldSize};
+            return;
+        }
+        // Drawing into the stencil alone leaves the colours as they are.
+        if (command.confinement.maskStep != MaskStep::Test) continue;
+        const std::span indices(indices_.data() + command.firstIndex, command.indexCount);
+        Vertex* base = vertices_.data() + command.baseVertex;
+        if (command.blend.source != BlendFactor::Zero) {
+            Box box{world, Vec2(0)};
+            for (const std::uint16_t index : indices) {
+                box.low = glm::min(box.low, base[index].position);
+                box.high = glm::max(box.high, base[index].position);
+            }
+            Rect seen = Rect(box.low, {box.high.x - box.low.x, box.high.y - box.low.y})
+                            .overlap({{}, target_.worldSize});
+            if (const auto& clip = command.confinement.clip) {
+                const Vec2 corner =
+                    Vec2(clip->x - target_.viewport.x, clip->y - target_.viewport.y) / pixelsPerPoint_;
+                seen = seen.overlap(
+                    {corner, Size(clip->width / pixelsPerPoint_.x, clip->height / pixelsPerPoint_.y)});
+            }
+            if (seen.width <= 0 || seen.height <= 0) continue;
+            inked_ = inked_.width > 0 && inked_.height > 0 ? inked_.united(seen) : seen;
+            if (isWhole(inked_)) return;
+            continue;
+        }
+        // Whole pixels round what was drawn.
+        const Box ink{glm::floor(inked_.origin() * pixelsPerPoint_) / pixelsPerPoint_,
+                      glm::ceil(Vec2(inked_.maxX(), inked_.maxY()) * pixelsPerPoint_) / pixelsPerPoint_};
+        const bool empty = inked_.width <= 0 || inked_.height <= 0;
+        const bool cuts = !command.texture || !command.sampling.filtered;
+        for (size_t at = 0; at + 3 <= indices.size();) {
+            if (command.onlyQuads && isQuadAt(indices, at)) {
+                Vertex* corners = base + indices[at];
+                if (empty)
+                    collapse(corners);
+                else
+                    keepInside(corners, ink, cuts);
+                at += std::size(quadIndices);
+                continue;
+            }
+            Vec2 low = base[indices[at]].position, high = low;
+            for (size_t corner = at + 1; corner < at + 3; ++corner) {
+                low = glm::min(low, base[indices[corner]].position);
+                high = glm::max(high, base[indices[corner]].position);
+            }
+            if (empty || high.x <= ink.low.x || high.y <= ink.low.y || low.x >= ink.high.x ||
+                low.y >= ink.high.y)
+                indices_[command.firstIndex + at + 1] = indices_[command.firstIndex + at + 2] = indices[at];
+            at += 3;
+        }
+    }
+}
+
+// Leaves out a quad that lies wholly outside the box and, when `cuts`, the part of a plain rectangle that
+// does. The box lies on whole pixels.
+void DrawList::keepInside(Vertex* corners, const Box& box, bool cuts) const {
+    Vec2 low = corners[0].position, high = low;
+    for (int i = 1; i < 4; ++i) {
+        low = glm::min(low, corners[i].position);
+        high = glm::max(high, corners[i].position);
+    }
+    if (high.x <= box.low.x || high.y <= box.low.y || low.x >= box.high.x || low.y >= box.high.y)
+        return collapse(corners);
+    if (!cuts || !isPlainRectangle(corners)) return;
+    moveEdges(corners, {low, high}, {glm::max(low, box.low), glm::min(high, box.high)});
+}
+
 // Leaves out an upright rectangle that a cover hides, and when `cuts`, the part that a cover hides where what
 // is left is still a rectangle. Cuts fall on whole pixels, so each pixel is drawn just as before or not at
 // all.
@@ -321,10 +421,7 @@ void DrawList::trimQuad(Vertex* corners, const std::vector<Box>& covers, bool cu
     Box shown{glm::max(whole.low, Vec2(0)), glm::min(whole.high, target_.worldSize.toVec())};
     Box kept = whole;
     for (const Box& cover : covers) {
-        if (cover.holds(shown.low) && cover.holds(shown.high)) {
-            for (int i = 1; i < 4; ++i) corners[i] = corners[0];
-            return;
-        }
+        if (cover.holds(shown.low) && cover.holds(shown.high)) return collapse(corners);
         for (int axis = 0; axis < 2 && cuts; ++axis) {
             const int across = 1 - axis;
             if (cover.low[across] > shown.low[across] || cover.high[across] < shown.high[across]) continue;
@@ -334,21 +431,7 @@ void DrawList::trimQuad(Vertex* corners, const std::vector<Box>& covers, bool cu
                 kept.high[axis] = shown.high[axis] = std::max(cover.low[axis], shown.low[axis]);
         }
     }
-    // Moves each corner to its new edge, and its texture coordinate along with it.
-    for (int axis = 0; axis < 2; ++axis) {
-        const float from = whole.low[axis], to = whole.high[axis];
-        if (kept.low[axis] == from && kept.high[axis] == to) continue;
-        float lowTex = 0, highTex = 0;
-        for (int i = 0; i < 4; ++i)
-            (corners[i].position[axis] == from ? lowTex : highTex) = corners[i].texCoord[axis];
-        for (int i = 0; i < 4; ++i) {
-            const bool low = corners[i].position[axis] == from;
-            const float edge = low ? kept.low[axis] : kept.high[axis];
-            corners[i].position[axis] = edge;
-            if (edge != (low ? from : to))
-                corners[i].texCoord[axis] = lowTex + (highTex - lowTex) * (edge - from) / (to - from);
-        }
-    }
+    moveEdges(corners, whole, kept);
 }
 
 // Cuts away the side of a turned quad that a cover hides when the cut leaves a quad: the cover must reach
@@ -365,10 +448,7 @@ void DrawList::trimTurnedQuad(Vertex* corners, const std::vector<Box>& covers) c
         }
         // What lies off the target is never drawn.
         const Box shown{glm::max(low, Vec2(0)), glm::min(high, world)};
-        if (cover.holds(shown.low) && cover.holds(shown.high)) {
-            for (int i = 1; i < 4; ++i) corners[i] = corners[0];
-            return;
-        }
+        if (cover.holds(shown.low) && cover.holds(shown.high)) return collapse(corners);
         for (int axis = 0; axis < 2; ++axis) {
             const int across = 1 - axis;
             if (cover.low[across] > shown.low[across] || cover.high[across] < shown.high[across]) continue;

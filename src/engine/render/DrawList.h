@@ -18,6 +18,9 @@ struct RenderTarget {
     PixelRect viewport;
     Size worldSize;
     std::optional<Rgba> clearColor;
+    // Where the target may hold anything but empty pixels before it is drawn into, in world units. A clear
+    // replaces it.
+    Rect inked;
     bool letterboxed = false;
     bool immediate = false;
     Ref<Object> owner; // keeps the framebuffer
@@ -84,6 +87,11 @@ public:
     void sort();
     // Cuts away, once sorted, what later opaque rectangles hide.
     void trimHidden();
+    // Once sorted, leaves out what would only scale empty pixels, and learns where the target may now hold
+    // anything but empty pixels.
+    void keepToInk();
+    // In world units; everything that was drawn since `start` lies inside, once the commands are submitted.
+    const Rect& inked() const { return inked_; }
     const RenderTarget& target() const { return target_; }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
@@ -107,6 +115,8 @@ private:
     struct Box;
     void trimQuad(Vertex* corners, const std::vector<Box>& covers, bool cuts) const;
     void trimTurnedQuad(Vertex* corners, const std::vector<Box>& covers) const;
+    void keepInside(Vertex* corners, const Box& box, bool cuts) const;
+    static void moveEdges(Vertex* corners, const Box& whole, const Box& kept);
     void updateClip();
 
     RenderTarget target_;
@@ -117,6 +127,7 @@ private:
     Confinement confinement_;
     std::vector<Rect> clips_;
     Rect visible_;
+    Rect inked_;
     std::optional<float> maskZ_;
     bool coverNoted_ = false;
     bool depthStencilClaimed_ = false;

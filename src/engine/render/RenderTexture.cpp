@@ -47,13 +47,16 @@ void RenderTexture::beginWithClear(Rgba color) {
     open(color);
 }
 
+// The world of a render texture is its pixels, so its coverage's bounds say where it may hold ink.
 void RenderTexture::open(std::optional<Rgba> clearColor) {
+    const Rect inked = texture_->coverage().bounds;
     texture_->setCoverage(Coverage::unknown(texture_->width(), texture_->height()));
     Renderer::instance().open({.framebuffer = framebuffer_,
                                .depthStencil = &depthStencil_,
                                .viewport = {0, 0, texture_->width(), texture_->height()},
                                .worldSize = texture_->size(),
                                .clearColor = clearColor,
+                               .inked = inked,
                                .immediate = immediate_,
                                .owner = this});
 }
@@ -63,7 +66,12 @@ void RenderTexture::paint(Node* node) {
 }
 
 void RenderTexture::end() {
-    Renderer::instance().close();
+    Renderer& renderer = Renderer::instance();
+    if (!renderer.list_ || renderer.list_->target().framebuffer != framebuffer_) return renderer.close();
+    renderer.flush();
+    const Rect inked = renderer.list_->inked();
+    renderer.close();
+    texture_->setCoverage(Coverage::inside(texture_->width(), texture_->height(), inked));
 }
 
 void RenderTexture::clear(Rgba color) {

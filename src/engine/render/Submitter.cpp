@@ -63,6 +63,7 @@ void Submitter::submit(DrawList& list, Renderer::Statistics& statistics) {
     const auto& commands = list.commands();
     if ((commands.empty() && !list.target().clearColor) || !textured_ || !colored_) return;
     list.sort();
+    list.keepToInk();
     list.trimHidden();
     const auto cover =
         std::find_if(commands.rbegin(), commands.rend(), std::mem_fn(&DrawCommand::hidesAllBefore));
