@@ -19,6 +19,11 @@ void main() { gl_FragColor = v_color; })";
 
 constexpr Shader::Attribute attributes[] = {Shader::Position, Shader::Color, Shader::TexCoord};
 
+// A software rasteriser fills nothing until it is flushed, while each draw is set up on this thread. Flushed
+// after the first layer that is drawn, mostly the background, it fills that layer while the rest is set up.
+// A flush costs a little, so a target gets it only when this many triangles are still to come.
+constexpr size_t trianglesWorthAFlush = 400;
+
 void setEnabled(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
 }
@@ -72,6 +77,9 @@ void Submitter::submit(DrawList& list, Renderer::Statistics& statistics) {
 
     prepareTarget(list, covered);
     upload(list);
+    size_t trianglesToCome = 0;
+    for (auto command = firstSeen; command != commands.end(); ++command)
+        trianglesToCome += command->indexCount / 3;
     for (auto command = commands.begin(); command != commands.end(); ++command) {
         if (command->custom) {
             runCustom(*command, list.target());
@@ -79,6 +87,8 @@ void Submitter::submit(DrawList& list, Renderer::Statistics& statistics) {
             draw(*command, list.target().worldSize);
             statistics.drawCalls += 1;
             statistics.vertices += static_cast<int>(command->indexCount);
+            trianglesToCome -= command->indexCount / 3;
+            if (command == firstSeen && trianglesToCome >= trianglesWorthAFlush) glFlush();
         }
     }
     unbindVertices();
