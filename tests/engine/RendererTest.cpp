@@ -213,6 +213,45 @@ TEST_F(Drawing, WhatOpaqueRectanglesHideIsCutAwayOnWholePixels) {
     EXPECT_LT(glm::distance(high.texCoord, Vec2(1, 99 / 300.0f)), 1e-6f);
 }
 
+TEST_F(Drawing, LargeOpaqueRectanglesInsideAPictureCutHolesIntoIt) {
+    const Image picture = grid(1000, 600);
+    show(picture, {100, 100});
+    // One in the middle, one across the top edge, and one too small to be worth its quads.
+    const Rect holes[] = {{300, 250, 200, 150}, {800, 600, 250, 300}, {200, 500, 60, 60}};
+    const Rgba colors[] = {ink::green, ink::blue, ink::red};
+    for (int i = 0; i < 3; ++i) scene()->addChild(block(colors[i], holes[i]));
+    const Image frame = drawFrame();
+    const auto shown = [&](int x, int y) { return picture.at(x - 100, 699 - y); };
+    const glm::ivec2 around[] = {{100, 100}, {299, 300},  {500, 300},  {400, 249}, {400, 400},
+                                 {799, 650}, {1099, 699}, {1000, 599}, {199, 530}};
+    for (const glm::ivec2& at : around)
+        EXPECT_EQ(pixelAt(frame, at.x, at.y), shown(at.x, at.y)) << at.x << ", " << at.y;
+    EXPECT_EQ(pixelAt(frame, 300, 250), ink::green);
+    EXPECT_EQ(pixelAt(frame, 800, 699), ink::blue);
+    EXPECT_EQ(pixelAt(frame, 230, 530), ink::red);
+
+    const auto list = windowList();
+    const Ref<Texture> texture = Texture::create(picture);
+    list->addPicture({texture.get()}, {{{}, {1000, 600}}, {{100, 100}, {1000, 600}}},
+                     Rgba(255, 255, 255, 255), Affine(1));
+    for (const Rect& hole : holes) addRectangle(*list, hole, ink::green);
+    list->sort();
+    list->trimHidden();
+    const DrawCommand& first = list->commands().front();
+    float area = 0;
+    for (size_t at = 0; at < first.indexCount; at += 6) {
+        const Vertex* corners = &list->vertices()[first.baseVertex + list->indices()[first.firstIndex + at]];
+        const Vec2 size = glm::abs(corners[3].position - corners[0].position);
+        area += size.x * size.y;
+        // Every corner still carries the texture at the point where it now lies.
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 source = (corners[i].position - Vec2(100)) / Vec2(1000, 600);
+            EXPECT_LT(glm::distance(Vec2(source.x, 1 - source.y), corners[i].texCoord), 1e-6f);
+        }
+    }
+    EXPECT_FLOAT_EQ(area, 1000 * 600 - 200 * 150 - 250 * 100);
+}
+
 TEST_F(Drawing, APartCutFromEmptyTilesDrawsNothingHoweverItIsTurnedOrStretched) {
     Image image(128, 128);
     for (int y = 0; y < 128; ++y)

@@ -213,6 +213,10 @@ namespace {
 
 // Fewer covers than this are looked at, the largest first; a frame has few that matter.
 constexpr size_t mostCovers = 16;
+// A plain rectangle gets at most this many holes where covers lie inside it, each of at least this many
+// pixels: every hole costs up to three more quads.
+constexpr int mostHoles = 4;
+constexpr float smallestHole = 128 * 128;
 
 // The corners of a quad that `addQuad` made, when it is an upright rectangle whose texture coordinates and
 // colour vary along the axes alone, so that a straight cut leaves the rest of it exactly as it was.
@@ -276,6 +280,7 @@ void DrawList::moveEdges(Vertex* corners, const Box& whole, const Box& kept) {
 
 void DrawList::trimHidden() {
     std::vector<Box> covers;
+    std::vector<Patch> patches;
     const Vec2 world = target_.worldSize.toVec();
     for (auto command = commands_.rbegin(); command != commands_.rend(); ++command) {
         // A custom command may read what lies beneath it.
@@ -302,6 +307,7 @@ void DrawList::trimHidden() {
                     // pixels differently; any other quad loses an end by sliding its corners along its sides.
                     const bool cuts = !command->texture || !command->sampling.filtered;
                     if (plain) trimQuad(corners, covers, cuts);
+                    if (plain && cuts) cutHoles(corners, covers, *command, patches);
                     if ((!plain || !cuts) && !command->shader) trimTurnedQuad(corners, covers);
                 }
                 if (plain && covering) {
@@ -333,6 +339,84 @@ void DrawList::trimHidden() {
             covers.resize(mostCovers);
         }
     }
+    addPatches(patches);
+}
+
+// Cuts holes into a plain rectangle where covers lie inside it. What is left is drawn as rectangles round
+// each hole, cut on whole pixels as `trimQuad` cuts; the first takes the quad's place, the others wait in
+// `patches`.
+void DrawList::cutHoles(Vertex* corners, const std::vector<Box>& covers, const DrawCommand& command,
+                        std::vector<Patch>& patches) const {
+    if (corners[1].position == corners[0].position) return;
+    const size_t room =
+        verticesPerCommand -
+        std::min(verticesPerCommand, vertices_.size() - command.baseVertex + 4 * patches.size());
+    const Vec2 world = target_.worldSize.toVec();
+    const Box whole{glm::min(corners[0].position, corners[3].position),
+                    glm::max(corners[0].position, corners[3].position)};
+    std::vector<Box> parts{whole};
+    int holes = 0;
+    for (const Box& cover : covers) {
+        if (holes == mostHoles || 4 * (parts.size() + 3) > room) break;
+        std::vector<Box> left;
+        bool cut = false;
+        for (const Box& part : parts) {
+            // What lies off the target is never drawn.
+            const Box shown{glm::max(part.low, Vec2(0)), glm::min(part.high, world)};
+            const Box hole{glm::max(shown.low, cover.low), glm::min(shown.high, cover.high)};
+            const Vec2 size = (hole.high - hole.low) * pixelsPerPoint_;
+            if (size.x <= 0 || size.y <= 0 || size.x * size.y < smallestHole) {
+                left.push_back(part);
+                continue;
+            }
+            cut = true;
+            // Below the hole and above it, each as wide as the part, then beside it.
+            if (hole.low.y > shown.low.y) left.push_back({part.low, {part.high.x, hole.low.y}});
+            if (hole.high.y < shown.high.y) left.push_back({{part.low.x, hole.high.y}, part.high});
+            if (hole.low.x > shown.low.x)
+                left.push_back({{part.low.x, hole.low.y}, {hole.low.x, hole.high.y}});
+            if (hole.high.x < shown.high.x)
+                left.push_back({{hole.high.x, hole.low.y}, {part.high.x, hole.high.y}});
+        }
+        parts = std::move(left);
+        holes += cut;
+    }
+    if (holes == 0) return;
+    const size_t index = static_cast<size_t>(&command - commands_.data());
+    Patch original{index};
+    std::copy(corners, corners + 4, original.corners.begin());
+    if (parts.empty()) return collapse(corners);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        Patch patch = original;
+        moveEdges(patch.corners.data(), whole, parts[i]);
+        if (i == 0)
+            std::ranges::copy(patch.corners, corners);
+        else
+            patches.push_back(patch);
+    }
+}
+
+// Adds the quads to their commands, which keep their order.
+void DrawList::addPatches(std::vector<Patch>& patches) {
+    if (patches.empty()) return;
+    std::ranges::stable_sort(patches, {}, &Patch::command);
+    std::vector<std::uint16_t> indices;
+    indices.reserve(indices_.size() + patches.size() * std::size(quadIndices));
+    auto patch = patches.begin();
+    for (size_t index = 0; index < commands_.size(); ++index) {
+        DrawCommand& command = commands_[index];
+        const size_t first = indices.size();
+        indices.insert(indices.end(), indices_.begin() + command.firstIndex,
+                       indices_.begin() + command.firstIndex + command.indexCount);
+        for (; patch != patches.end() && patch->command == index; ++patch) {
+            const size_t corner = vertices_.size() - command.baseVertex;
+            vertices_.insert(vertices_.end(), patch->corners.begin(), patch->corners.end());
+            for (const std::uint16_t step : quadIndices) indices.push_back(corner + step);
+        }
+        command.firstIndex = first;
+        command.indexCount = indices.size() - first;
+    }
+    indices_ = std::move(indices);
 }
 
 // A pixel that nothing has been drawn on stays empty under a blend that takes nothing of the source's own

@@ -6,6 +6,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Window.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <span>
@@ -116,6 +117,14 @@ private:
     void trimQuad(Vertex* corners, const std::vector<Box>& covers, bool cuts) const;
     void trimTurnedQuad(Vertex* corners, const std::vector<Box>& covers) const;
     void keepInside(Vertex* corners, const Box& box, bool cuts) const;
+    // A quad that is to be added to a command.
+    struct Patch {
+        size_t command;
+        std::array<Vertex, 4> corners;
+    };
+    void cutHoles(Vertex* corners, const std::vector<Box>& covers, const DrawCommand& command,
+                  std::vector<Patch>& patches) const;
+    void addPatches(std::vector<Patch>& patches);
     static void moveEdges(Vertex* corners, const Box& whole, const Box& kept);
     void updateClip();
 
