@@ -213,10 +213,11 @@ namespace {
 
 // Fewer covers than this are looked at, the largest first; a frame has few that matter.
 constexpr size_t mostCovers = 16;
-// A plain rectangle gets at most this many holes where covers lie inside it, each of at least this many
-// pixels: every hole costs up to three more quads.
+// A quad gets at most this many holes where covers lie inside it. A hole in a plain rectangle costs up to
+// three more quads and must be this large; a band across a column costs one.
 constexpr int mostHoles = 4;
 constexpr float smallestHole = 128 * 128;
+constexpr float smallestBand = 64 * 64;
 
 // The corners of a quad that `addQuad` made, when it is an upright rectangle whose texture coordinates and
 // colour vary along the axes alone, so that a straight cut leaves the rest of it exactly as it was.
@@ -241,6 +242,23 @@ bool isEvenParallelogram(const Vertex* c) {
     };
     return near(c[0].position + c[3].position, c[1].position + c[2].position, 1.0f / 64) &&
            near(c[0].texCoord + c[3].texCoord, c[1].texCoord + c[2].texCoord, 1.0f / 65536) &&
+           same(c[0].color, c[1].color) && same(c[0].color, c[2].color) && same(c[0].color, c[3].color);
+}
+
+// Its texture lies on it by one affine map, though it may not be a parallelogram: the map that three corners
+// give takes the fourth where it lies.
+bool isAffine(const Vertex* c) {
+    const auto same = [](Rgba a, Rgba b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    };
+    const Vec2 u = c[1].position - c[0].position, v = c[2].position - c[0].position;
+    const float area = u.x * v.y - u.y * v.x;
+    if (std::abs(area) < 1e-6f) return false;
+    const Vec2 w = c[3].position - c[0].position;
+    const float s = (w.x * v.y - w.y * v.x) / area, t = (u.x * w.y - u.y * w.x) / area;
+    const Vec2 expected =
+        c[0].texCoord + (c[1].texCoord - c[0].texCoord) * s + (c[2].texCoord - c[0].texCoord) * t;
+    return glm::all(glm::lessThanEqual(glm::abs(expected - c[3].texCoord), Vec2(1.0f / 65536))) &&
            same(c[0].color, c[1].color) && same(c[0].color, c[2].color) && same(c[0].color, c[3].color);
 }
 
@@ -279,13 +297,14 @@ void DrawList::moveEdges(Vertex* corners, const Box& whole, const Box& kept) {
 }
 
 void DrawList::trimHidden() {
-    std::vector<Box> covers;
+    std::vector<Box> covers, everyCover;
     std::vector<Patch> patches;
     const Vec2 world = target_.worldSize.toVec();
     for (auto command = commands_.rbegin(); command != commands_.rend(); ++command) {
         // A custom command may read what lies beneath it.
         if (command->custom) {
             covers.clear();
+            everyCover.clear();
             continue;
         }
         const bool seen = command->confinement.maskStep == MaskStep::Test;
@@ -293,7 +312,7 @@ void DrawList::trimHidden() {
             !command->sampling.blended && !command->shader && command->confinement == Confinement();
         const std::span indices(indices_.data() + command->firstIndex, command->indexCount);
         Vertex* base = vertices_.data() + command->baseVertex;
-        std::vector<Box> added;
+        std::vector<Box> added, addedWhole;
         for (size_t at = 0; at + 3 <= indices.size();) {
             const bool quad = command->onlyQuads && isQuadAt(indices, at);
             const bool plain = quad && isPlainRectangle(base + indices[at]);
@@ -302,13 +321,14 @@ void DrawList::trimHidden() {
                 Vertex* corners = base + indices[at];
                 const Box whole{glm::min(corners[0].position, corners[3].position),
                                 glm::max(corners[0].position, corners[3].position)};
-                if (seen && !covers.empty()) {
+                if (seen && !everyCover.empty()) {
                     // A plain rectangle is cut on whole pixels where moved corners cannot round a texture's
                     // pixels differently; any other quad loses an end by sliding its corners along its sides.
                     const bool cuts = !command->texture || !command->sampling.filtered;
                     if (plain) trimQuad(corners, covers, cuts);
                     if (plain && cuts) cutHoles(corners, covers, *command, patches);
                     if ((!plain || !cuts) && !command->shader) trimTurnedQuad(corners, covers);
+                    if (!plain && !command->shader) cutBand(corners, everyCover, *command, patches);
                 }
                 if (plain && covering) {
                     // Only the pixels that lie wholly inside are certain to be filled.
@@ -316,6 +336,7 @@ void DrawList::trimHidden() {
                         glm::ceil(glm::max(whole.low, Vec2(0)) * pixelsPerPoint_) / pixelsPerPoint_,
                         glm::floor(glm::min(whole.high, world) * pixelsPerPoint_) / pixelsPerPoint_};
                     if (inner.high.x > inner.low.x && inner.high.y > inner.low.y) added.push_back(inner);
+                    addedWhole.push_back({glm::max(whole.low, Vec2(0)), glm::min(whole.high, world)});
                 }
                 at += std::size(quadIndices);
                 continue;
@@ -331,6 +352,7 @@ void DrawList::trimHidden() {
         // What comes before is not drawn at all.
         if (command->hidesAllBefore) break;
         covers.insert(covers.end(), added.begin(), added.end());
+        everyCover.insert(everyCover.end(), addedWhole.begin(), addedWhole.end());
         if (covers.size() > mostCovers) {
             std::ranges::sort(covers, std::greater(), [](const Box& box) {
                 const Vec2 size = box.high - box.low;
@@ -394,6 +416,72 @@ void DrawList::cutHoles(Vertex* corners, const std::vector<Box>& covers, const D
         else
             patches.push_back(patch);
     }
+}
+
+// A quad with upright sides, such as a column of a picture that waves bend, gets holes across it where covers
+// stacked one on another reach over its whole width. What is left is drawn as the quads between the holes,
+// whose new corners carry the texture at the points where they lie.
+void DrawList::cutBand(Vertex* corners, const std::vector<Box>& covers, const DrawCommand& command,
+                       std::vector<Patch>& patches) const {
+    const Vertex &bottomLeft = corners[0], &bottomRight = corners[1], &topLeft = corners[2],
+                 &topRight = corners[3];
+    if (!isAffine(corners) || bottomLeft.position.x != topLeft.position.x ||
+        bottomRight.position.x != topRight.position.x || bottomLeft.position.x >= bottomRight.position.x ||
+        bottomLeft.position.y >= topLeft.position.y)
+        return;
+    if (vertices_.size() - command.baseVertex + 4 * (patches.size() + mostHoles) > verticesPerCommand) return;
+    const Vec2 world = target_.worldSize.toVec();
+    const float left = std::max(bottomLeft.position.x, 0.0f),
+                right = std::min(bottomRight.position.x, world.x);
+    // Between its slanting ends the quad is a rectangle.
+    const float low = std::max({bottomLeft.position.y, bottomRight.position.y, 0.0f});
+    const float high = std::min({topLeft.position.y, topRight.position.y, world.y});
+    std::vector<std::pair<float, float>> spans;
+    for (const Box& cover : covers)
+        if (cover.low.x <= left && cover.high.x >= right && cover.high.y > low && cover.low.y < high)
+            spans.emplace_back(std::max(cover.low.y, low), std::min(cover.high.y, high));
+    std::ranges::sort(spans);
+    // Runs of covers that touch or overlap, the longest first; only whole pixels inside them are certain.
+    std::vector<std::pair<float, float>> runs;
+    for (const auto& span : spans) {
+        if (!runs.empty() && span.first <= runs.back().second)
+            runs.back().second = std::max(runs.back().second, span.second);
+        else
+            runs.push_back(span);
+    }
+    for (auto& [from, to] : runs) {
+        from = std::ceil(from * pixelsPerPoint_.y) / pixelsPerPoint_.y;
+        to = std::floor(to * pixelsPerPoint_.y) / pixelsPerPoint_.y;
+    }
+    std::erase_if(runs, [&](const auto& run) {
+        return (right - left) * (run.second - run.first) * pixelsPerPoint_.x * pixelsPerPoint_.y <
+               smallestBand;
+    });
+    if (runs.empty()) return;
+    std::ranges::sort(runs, std::greater(), [](const auto& run) { return run.second - run.first; });
+    runs.resize(std::min<size_t>(runs.size(), mostHoles));
+    std::ranges::sort(runs);
+    const auto along = [](const Vertex& from, const Vertex& to, float y) {
+        const float share = (y - from.position.y) / (to.position.y - from.position.y);
+        return Vertex{
+            {from.position.x, y}, from.texCoord + (to.texCoord - from.texCoord) * share, from.color};
+    };
+    // The parts between the holes, from the bottom up; one that lies wholly off the target is left out.
+    std::vector<std::array<Vertex, 4>> parts;
+    std::array<Vertex, 2> floor{bottomLeft, bottomRight};
+    for (const auto& [from, to] : runs) {
+        if (from > 0 && std::min(floor[0].position.y, floor[1].position.y) < from)
+            parts.push_back(
+                {floor[0], floor[1], along(bottomLeft, topLeft, from), along(bottomRight, topRight, from)});
+        floor = {along(bottomLeft, topLeft, to), along(bottomRight, topRight, to)};
+    }
+    if (floor[0].position.y < world.y &&
+        std::max(topLeft.position.y, topRight.position.y) > floor[0].position.y)
+        parts.push_back({floor[0], floor[1], topLeft, topRight});
+    if (parts.empty()) return collapse(corners);
+    std::ranges::copy(parts.front(), corners);
+    for (size_t i = 1; i < parts.size(); ++i)
+        patches.push_back({static_cast<size_t>(&command - commands_.data()), parts[i]});
 }
 
 // Adds the quads to their commands, which keep their order.

@@ -124,6 +124,8 @@ private:
     };
     void cutHoles(Vertex* corners, const std::vector<Box>& covers, const DrawCommand& command,
                   std::vector<Patch>& patches) const;
+    void cutBand(Vertex* corners, const std::vector<Box>& covers, const DrawCommand& command,
+                 std::vector<Patch>& patches) const;
     void addPatches(std::vector<Patch>& patches);
     static void moveEdges(Vertex* corners, const Box& whole, const Box& kept);
     void updateClip();
