@@ -431,6 +431,31 @@ TEST_F(Drawing, ARenderTextureIsDrawnOnlyWhereItWasDrawnIntoAndKeepsEveryPixel) 
     }
 }
 
+TEST_F(Drawing, ARenderTextureCanBeRedrawnInsideAnAreaAndTellsWhatItsDrawingChanged) {
+    RenderTexture* target = RenderTexture::create(64, 64);
+    target->beginWithClear(ink::red);
+    target->end();
+    EXPECT_EQ(target->drawnArea(), Rect(0, 0, 64, 64));
+
+    // The area widens to whole pixels; what lies outside it is neither cleared nor drawn.
+    target->beginWithClear({}, {10.5f, 10, 20, 19.5f});
+    target->paint(block({0, 0, 255, 128}, {0, 0, 64, 20}));
+    target->end();
+    const Image image = target->image(RenderTexture::Rows::BottomFirst);
+    EXPECT_EQ(image.at(10, 10), Rgba(0, 0, 128, 128));
+    EXPECT_EQ(image.at(30, 19), Rgba(0, 0, 128, 128));
+    EXPECT_EQ(image.at(30, 20), ink::none);
+    EXPECT_EQ(image.at(30, 29), ink::none);
+    for (const glm::ivec2& outside : {glm::ivec2(9, 15), {31, 15}, {15, 9}, {15, 30}, {0, 0}})
+        EXPECT_EQ(image.at(outside.x, outside.y), ink::red) << outside.x << ", " << outside.y;
+    EXPECT_EQ(target->drawnArea(), Rect(10, 10, 21, 20));
+
+    target->begin();
+    target->paint(block(ink::green, {40, 41, 5, 6}));
+    target->end();
+    EXPECT_EQ(target->drawnArea(), Rect(40, 41, 5, 6));
+}
+
 TEST_F(Drawing, GlobalZOutranksTheTreeEvenAnOpaqueBackground) {
     show(Image(8, 8, ink::red))->setGlobalZ(1);
     show(Image(1363, 768, ink::blue));

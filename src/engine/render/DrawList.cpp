@@ -57,8 +57,17 @@ void DrawList::start(const RenderTarget& target) {
     depthStencilClaimed_ = false;
     clips_.clear();
     updateClip();
-    const Rect whole({}, target.worldSize);
-    inked_ = !target.clearColor ? target.inked : *target.clearColor == Rgba() ? Rect() : whole;
+    // A clear empties what it reaches, or inks it, and changes it either way.
+    const Rect cleared = target.area.value_or(Rect({}, target.worldSize));
+    const bool clearsAll = target.clearColor && !target.area;
+    inked_ = clearsAll ? Rect() : target.inked;
+    changed_ = {};
+    if (target.clearColor) {
+        changed_ = cleared;
+        if (*target.clearColor != Rgba())
+            inked_ = inked_.width > 0 && inked_.height > 0 ? inked_.united(cleared) : cleared;
+    }
+    if (target.area) pushClip(*target.area);
 }
 
 void DrawList::restart() {
@@ -510,37 +519,41 @@ void DrawList::addPatches(std::vector<Patch>& patches) {
 // A pixel that nothing has been drawn on stays empty under a blend that takes nothing of the source's own
 // colour, so such a command needs to reach only where something was drawn before it.
 void DrawList::keepToInk() {
-    const Vec2 world = target_.worldSize.toVec();
-    const auto isWhole = [&](const Rect& rect) { return encloses(rect, {{}, target_.worldSize}); };
-    if (isWhole(inked_)) return;
+    const Rect whole({}, target_.worldSize);
+    const auto isWhole = [&](const Rect& rect) { return encloses(rect, whole); };
+    const auto unite = [](Rect& into, const Rect& more) {
+        if (more.width <= 0 || more.height <= 0) return;
+        into = into.width > 0 && into.height > 0 ? into.united(more) : more;
+    };
     for (DrawCommand& command : commands_) {
         if (command.custom) {
-            inked_ = {{}, target_.worldSize};
+            inked_ = changed_ = whole;
             return;
         }
         // Drawing into the stencil alone leaves the colours as they are.
         if (command.confinement.maskStep != MaskStep::Test) continue;
         const std::span indices(indices_.data() + command.firstIndex, command.indexCount);
         Vertex* base = vertices_.data() + command.baseVertex;
+        Vec2 lowest = whole.size().toVec(), highest(0);
+        for (const std::uint16_t index : indices) {
+            lowest = glm::min(lowest, base[index].position);
+            highest = glm::max(highest, base[index].position);
+        }
+        Rect seen = Rect(lowest, {highest.x - lowest.x, highest.y - lowest.y}).overlap(whole);
+        if (const auto& clip = command.confinement.clip) {
+            const Vec2 corner =
+                Vec2(clip->x - target_.viewport.x, clip->y - target_.viewport.y) / pixelsPerPoint_;
+            seen = seen.overlap(
+                {corner, Size(clip->width / pixelsPerPoint_.x, clip->height / pixelsPerPoint_.y)});
+        }
         if (command.blend.source != BlendFactor::Zero) {
-            Box box{world, Vec2(0)};
-            for (const std::uint16_t index : indices) {
-                box.low = glm::min(box.low, base[index].position);
-                box.high = glm::max(box.high, base[index].position);
-            }
-            Rect seen = Rect(box.low, {box.high.x - box.low.x, box.high.y - box.low.y})
-                            .overlap({{}, target_.worldSize});
-            if (const auto& clip = command.confinement.clip) {
-                const Vec2 corner =
-                    Vec2(clip->x - target_.viewport.x, clip->y - target_.viewport.y) / pixelsPerPoint_;
-                seen = seen.overlap(
-                    {corner, Size(clip->width / pixelsPerPoint_.x, clip->height / pixelsPerPoint_.y)});
-            }
-            if (seen.width <= 0 || seen.height <= 0) continue;
-            inked_ = inked_.width > 0 && inked_.height > 0 ? inked_.united(seen) : seen;
-            if (isWhole(inked_)) return;
+            unite(changed_, seen);
+            unite(inked_, seen);
             continue;
         }
+        // What only scales the pixels changes none that are empty.
+        unite(changed_, seen.overlap(inked_));
+        if (isWhole(inked_)) continue;
         // Whole pixels round what was drawn.
         const Box ink{glm::floor(inked_.origin() * pixelsPerPoint_) / pixelsPerPoint_,
                       glm::ceil(Vec2(inked_.maxX(), inked_.maxY()) * pixelsPerPoint_) / pixelsPerPoint_};

@@ -22,6 +22,8 @@ struct RenderTarget {
     // Where the target may hold anything but empty pixels before it is drawn into, in world units. A clear
     // replaces it.
     Rect inked;
+    // When set, only this part of the target is cleared and drawn into, in world units on whole pixels.
+    std::optional<Rect> area;
     bool letterboxed = false;
     bool immediate = false;
     Ref<Object> owner; // keeps the framebuffer
@@ -91,8 +93,10 @@ public:
     // Once sorted, leaves out what would only scale empty pixels, and learns where the target may now hold
     // anything but empty pixels.
     void keepToInk();
-    // In world units; everything that was drawn since `start` lies inside, once the commands are submitted.
+    // In world units, once the commands are submitted: where the target may hold anything but empty pixels,
+    // and what drawing since `start` may have changed.
     const Rect& inked() const { return inked_; }
+    const Rect& changed() const { return changed_; }
     const RenderTarget& target() const { return target_; }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
@@ -139,6 +143,7 @@ private:
     std::vector<Rect> clips_;
     Rect visible_;
     Rect inked_;
+    Rect changed_;
     std::optional<float> maskZ_;
     bool coverNoted_ = false;
     bool depthStencilClaimed_ = false;

@@ -112,7 +112,16 @@ void Submitter::prepareTarget(DrawList& list, bool covered) {
         attachDepthStencil(target);
         buffers |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     }
+    // A clear of a part of the target reaches no further.
+    if (buffers && target.area) {
+        const Vec2 scale = Vec2(target.viewport.width, target.viewport.height) / target.worldSize.toVec();
+        const glm::ivec2 low = glm::round(target.area->origin() * scale);
+        const glm::ivec2 high = glm::round(Vec2(target.area->maxX(), target.area->maxY()) * scale);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(target.viewport.x + low.x, target.viewport.y + low.y, high.x - low.x, high.y - low.y);
+    }
     if (buffers) glClear(buffers);
+    if (target.area) glDisable(GL_SCISSOR_TEST);
 }
 
 void Submitter::upload(const DrawList& list) {
