@@ -16,8 +16,9 @@
 namespace kovra {
 namespace {
 
-constexpr double mostFloors = 4;
-constexpr double longestFrame = 16.7;
+// Each is a limit that a walk must stay under.
+constexpr double mostFloors = 3.5;
+constexpr double longestFrame = 8;
 constexpr double mostOwnWork = 1;
 // Drawing every tick would only make the bench slower.
 constexpr int drawEvery = 3;
@@ -129,7 +130,7 @@ bool measure(const std::string& title, std::optional<GameNumber> start, Walk::St
         *std::ranges::max_element(costs, {}, [](const auto& entry) { return entry.second.whole.mean(); });
     const double mean = cost.whole.mean();
     const double floors = mean / floor.plain();
-    const bool fits = floors <= mostFloors && all.percentile(99) < longestFrame && own < mostOwnWork;
+    const bool fits = floors < mostFloors && all.percentile(99) < longestFrame && own < mostOwnWork;
     fmt::print("{:<16}{:<16}{:>7.2f}{:>7.2f}{:>7.2f}{:>9.2f}{:>7.2f}{:>7.2f}{}\n", title, busiest, mean,
                floors, floor.plain(), floor.filtered(), all.percentile(99), own, fits ? "" : "  over budget");
     std::fflush(stdout);

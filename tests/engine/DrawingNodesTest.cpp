@@ -179,5 +179,47 @@ TEST_F(DrawingNodes, WavesMoveThePictureByTheirAmplitudeAndKeepItsOutline) {
     EXPECT_EQ(*horizons.rbegin(), 105);
 }
 
+// Opaque rows stacked over the waving picture, one of them from a fraction of a pixel, cut a hole into each
+// of its columns; every pixel around them is drawn as it was.
+TEST_F(DrawingNodes, CoversStackedAcrossWavesHideOnlyWhatTheyCover) {
+    Image picture(400, 300);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) picture.at(x, y) = {x % 256, y % 256, (x * y) % 256, 255};
+    GridNode* grid = GridNode::create();
+    grid->setContentSize({400, 300});
+    grid->setPosition(20, 30);
+    Sprite* sprite = spriteOf(picture);
+    sprite->setScale(1.1f);
+    grid->addChild(sprite);
+    scene()->addChild(grid);
+    grid->showWaves({.columns = 8, .rows = 6, .count = 1, .amplitude = 5}, 0.3f);
+    const Image before = drawFrame();
+    const int cornersBefore = Renderer::instance().statistics().vertices;
+
+    const Rect rows[] = {{0, 120, 600, 40.5f}, {0, 160.5f, 600, 99.5f}};
+    for (const Rect& row : rows) {
+        ColorLayer* layer = ColorLayer::create(ink::green, row.size());
+        layer->setPosition(row.origin());
+        scene()->addChild(layer);
+    }
+    const Image after = drawFrame();
+    int largest = 0;
+    for (int y = 0; y < 400; ++y) {
+        for (int x = 0; x < 500; ++x) {
+            const bool covered = y >= 120 && y < 260;
+            const Rgba seen = pixelAt(after, x, y);
+            if (covered)
+                EXPECT_EQ(seen, ink::green) << x << ", " << y;
+            else
+                largest = std::max({largest, std::abs(seen.r - pixelAt(before, x, y).r),
+                                    std::abs(seen.g - pixelAt(before, x, y).g),
+                                    std::abs(seen.b - pixelAt(before, x, y).b)});
+        }
+    }
+    EXPECT_LE(largest, 1);
+    // Each column of the middle row became two quads, one below the rows and one above; the rows add two.
+    EXPECT_EQ(Renderer::instance().statistics().vertices, cornersBefore + (8 + 2) * 6);
+}
+
 } // namespace
 } // namespace kovra

@@ -213,6 +213,45 @@ TEST_F(Drawing, WhatOpaqueRectanglesHideIsCutAwayOnWholePixels) {
     EXPECT_LT(glm::distance(high.texCoord, Vec2(1, 99 / 300.0f)), 1e-6f);
 }
 
+TEST_F(Drawing, LargeOpaqueRectanglesInsideAPictureCutHolesIntoIt) {
+    const Image picture = grid(1000, 600);
+    show(picture, {100, 100});
+    // One in the middle, one across the top edge, and one too small to be worth its quads.
+    const Rect holes[] = {{300, 250, 200, 150}, {800, 600, 250, 300}, {200, 500, 60, 60}};
+    const Rgba colors[] = {ink::green, ink::blue, ink::red};
+    for (int i = 0; i < 3; ++i) scene()->addChild(block(colors[i], holes[i]));
+    const Image frame = drawFrame();
+    const auto shown = [&](int x, int y) { return picture.at(x - 100, 699 - y); };
+    const glm::ivec2 around[] = {{100, 100}, {299, 300},  {500, 300},  {400, 249}, {400, 400},
+                                 {799, 650}, {1099, 699}, {1000, 599}, {199, 530}};
+    for (const glm::ivec2& at : around)
+        EXPECT_EQ(pixelAt(frame, at.x, at.y), shown(at.x, at.y)) << at.x << ", " << at.y;
+    EXPECT_EQ(pixelAt(frame, 300, 250), ink::green);
+    EXPECT_EQ(pixelAt(frame, 800, 699), ink::blue);
+    EXPECT_EQ(pixelAt(frame, 230, 530), ink::red);
+
+    const auto list = windowList();
+    const Ref<Texture> texture = Texture::create(picture);
+    list->addPicture({texture.get()}, {{{}, {1000, 600}}, {{100, 100}, {1000, 600}}},
+                     Rgba(255, 255, 255, 255), Affine(1));
+    for (const Rect& hole : holes) addRectangle(*list, hole, ink::green);
+    list->sort();
+    list->trimHidden();
+    const DrawCommand& first = list->commands().front();
+    float area = 0;
+    for (size_t at = 0; at < first.indexCount; at += 6) {
+        const Vertex* corners = &list->vertices()[first.baseVertex + list->indices()[first.firstIndex + at]];
+        const Vec2 size = glm::abs(corners[3].position - corners[0].position);
+        area += size.x * size.y;
+        // Every corner still carries the texture at the point where it now lies.
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 source = (corners[i].position - Vec2(100)) / Vec2(1000, 600);
+            EXPECT_LT(glm::distance(Vec2(source.x, 1 - source.y), corners[i].texCoord), 1e-6f);
+        }
+    }
+    EXPECT_FLOAT_EQ(area, 1000 * 600 - 200 * 150 - 250 * 100);
+}
+
 TEST_F(Drawing, APartCutFromEmptyTilesDrawsNothingHoweverItIsTurnedOrStretched) {
     Image image(128, 128);
     for (int y = 0; y < 128; ++y)
@@ -305,9 +344,116 @@ TEST_F(Drawing, ASettledRenderTextureHidesWhatLiesBehindItUntilItIsDrawnInto) {
     target->begin();
     target->paint(block({0, 0, 0, 0}, {0, 0, 10, 10}));
     target->end();
+    EXPECT_EQ(pixelAt(drawFrame(), 5, 5), ink::blue);
+    EXPECT_EQ(screen.statistics().drawCalls, 2);
+
+    // Cleared, it is known to be empty and is not drawn at all.
     target->clear();
     EXPECT_EQ(pixelAt(drawFrame(), 5, 5), ink::red);
-    EXPECT_EQ(screen.statistics().drawCalls, 2);
+    EXPECT_EQ(screen.statistics().drawCalls, 1);
+}
+
+// A render texture knows where it may hold ink, so that showing it skips the rest, and a picture that only
+// scales what is there is left out where nothing is.
+TEST_F(Drawing, ARenderTextureIsDrawnOnlyWhereItWasDrawnIntoAndKeepsEveryPixel) {
+    const Rgba dimmed{128, 0, 0, 128};
+    Sprite* dimmer = spriteOf(Image(64, 64, {128, 128, 128, 128}));
+    dimmer->setBlendFunc({BlendFactor::Zero, BlendFactor::SrcColor});
+    const auto paintInto = [](RenderTexture* target, std::initializer_list<Node*> nodes) {
+        for (Node* node : nodes) target->paint(node);
+        target->end();
+    };
+    struct Case {
+        const char* name;
+        std::function<void(RenderTexture*)> draw;
+        Rgba atInk, elsewhere;
+    };
+    const Case cases[] = {
+        {"a block",
+         [&](RenderTexture* t) {
+             t->beginWithClear(), paintInto(t, {block(ink::red, {6, 8, 20, 12})});
+         },
+         ink::red, ink::none},
+        {"the block dimmed when it was drawn before",
+         [&](RenderTexture* t) {
+             t->beginWithClear(), paintInto(t, {block(ink::red, {6, 8, 20, 12})});
+             t->begin(), paintInto(t, {dimmer});
+         },
+         dimmed, ink::none},
+        {"the block dimmed when it is drawn first though it comes later",
+         [&](RenderTexture* t) {
+             Node* red = block(ink::red, {6, 8, 20, 12});
+             red->setGlobalZ(-1);
+             t->beginWithClear(), paintInto(t, {dimmer, red});
+         },
+         dimmed, ink::none},
+        {"a clear to a colour, dimmed",
+         [&](RenderTexture* t) { t->beginWithClear(ink::red), paintInto(t, {dimmer}); }, dimmed, dimmed},
+        {"a custom command, dimmed",
+         [&](RenderTexture* t) {
+             t->beginWithClear();
+             t->paint(make<Painter>([](Renderer& renderer) {
+                 renderer.drawCustom(0, [](const glm::mat4&) {
+                     glClearColor(1, 0, 0, 1);
+                     glClear(GL_COLOR_BUFFER_BIT);
+                 });
+             }));
+             paintInto(t, {dimmer});
+         },
+         dimmed, dimmed},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        RenderTexture* target = RenderTexture::create(64, 64);
+        test.draw(target);
+        const Image image = target->image(RenderTexture::Rows::BottomFirst);
+        EXPECT_THAT(image.at(10, 10), looksLike(test.atInk));
+        EXPECT_THAT(image.at(40, 40), looksLike(test.elsewhere));
+        EXPECT_THAT(image.at(24, 18), looksLike(test.atInk));
+
+        // Shown turned over a background, it looks as its pixels say.
+        scene()->removeAllChildren();
+        scene()->addChild(block(ink::green, {0, 0, 200, 200}));
+        target->setPosition(100, 100);
+        target->setRotation(30);
+        scene()->addChild(target);
+        const Image frame = drawFrame();
+        const auto shown = [&](Vec2 pixel) {
+            const Vec2 at = transformPoint(target->nodeToParent(), pixel - Vec2(32) + Vec2(0.5f));
+            return pixelAt(frame, static_cast<int>(at.x), static_cast<int>(at.y));
+        };
+        const auto over = [](Rgba top) {
+            const int kept = 255 - top.a;
+            return Rgba(top.r, top.g + ink::green.g * kept / 255, top.b, 255);
+        };
+        EXPECT_THAT(shown({16, 14}), looksLike(over(test.atInk), 4));
+        EXPECT_THAT(shown({45, 45}), looksLike(over(test.elsewhere), 4));
+    }
+}
+
+TEST_F(Drawing, ARenderTextureCanBeRedrawnInsideAnAreaAndTellsWhatItsDrawingChanged) {
+    RenderTexture* target = RenderTexture::create(64, 64);
+    target->beginWithClear(ink::red);
+    target->end();
+    EXPECT_EQ(target->drawnArea(), Rect(0, 0, 64, 64));
+
+    // The area widens to whole pixels; what lies outside it is neither cleared nor drawn.
+    target->beginWithClear({}, {10.5f, 10, 20, 19.5f});
+    target->paint(block({0, 0, 255, 128}, {0, 0, 64, 20}));
+    target->end();
+    const Image image = target->image(RenderTexture::Rows::BottomFirst);
+    EXPECT_EQ(image.at(10, 10), Rgba(0, 0, 128, 128));
+    EXPECT_EQ(image.at(30, 19), Rgba(0, 0, 128, 128));
+    EXPECT_EQ(image.at(30, 20), ink::none);
+    EXPECT_EQ(image.at(30, 29), ink::none);
+    for (const glm::ivec2& outside : {glm::ivec2(9, 15), {31, 15}, {15, 9}, {15, 30}, {0, 0}})
+        EXPECT_EQ(image.at(outside.x, outside.y), ink::red) << outside.x << ", " << outside.y;
+    EXPECT_EQ(target->drawnArea(), Rect(10, 10, 21, 20));
+
+    target->begin();
+    target->paint(block(ink::green, {40, 41, 5, 6}));
+    target->end();
+    EXPECT_EQ(target->drawnArea(), Rect(40, 41, 5, 6));
 }
 
 TEST_F(Drawing, GlobalZOutranksTheTreeEvenAnOpaqueBackground) {

@@ -14,12 +14,25 @@ void visitNode(RenderTexture* surface, Node* node, Vec2 centre) {
     node->setVisible(visible);
 }
 
-void repaint(RenderTexture* surface, std::initializer_list<Node*> nodes, Vec2 centre) {
-    surface->beginWithClear();
+namespace {
+
+void paintAll(RenderTexture* surface, std::initializer_list<Node*> nodes, Vec2 centre) {
     for (Node* node : nodes) {
         if (node) visitNode(surface, node, centre);
     }
     surface->end();
+}
+
+} // namespace
+
+void repaint(RenderTexture* surface, std::initializer_list<Node*> nodes, Vec2 centre) {
+    surface->beginWithClear();
+    paintAll(surface, nodes, centre);
+}
+
+void repaint(RenderTexture* surface, std::initializer_list<Node*> nodes, Vec2 centre, const Rect& area) {
+    surface->beginWithClear({}, area);
+    paintAll(surface, nodes, centre);
 }
 
 } // namespace kovra

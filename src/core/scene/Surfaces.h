@@ -15,5 +15,7 @@ class RenderTexture;
 void visitNode(RenderTexture* surface, Node* node, Vec2 centre);
 // Clears the surface and draws the nodes into it that way, one over another. Null ones are passed over.
 void repaint(RenderTexture* surface, std::initializer_list<Node*> nodes, Vec2 centre);
+// The same inside the area alone, in the surface's pixels; the rest stays as it was.
+void repaint(RenderTexture* surface, std::initializer_list<Node*> nodes, Vec2 centre, const Rect& area);
 
 } // namespace kovra

@@ -103,6 +103,27 @@ bool Coverage::isEmpty(const Rect& area) const {
     return true;
 }
 
+Coverage Coverage::inside(int width, int height, const Rect& area) {
+    const Rect all(0, 0, width, height);
+    Coverage coverage;
+    if (area.width > 0 && area.height > 0) {
+        const Vec2 low = glm::floor(area.origin()) - 1.0f;
+        const Vec2 high = glm::ceil(Vec2(area.maxX(), area.maxY())) + 1.0f;
+        coverage.bounds = Rect(low.x, low.y, high.x - low.x, high.y - low.y).overlap(all);
+    }
+    if (coverage.bounds.width > 0 && coverage.bounds.height > 0)
+        coverage.patches = {{coverage.bounds, false}};
+    coverage.tilesAcross = (width + tileSide - 1) / tileSide;
+    for (int top = 0; top < height; top += tileSide) {
+        for (int left = 0; left < width; left += tileSide) {
+            const Rect ringed(left - 1, top - 1, tileSide + 2, tileSide + 2);
+            const Rect met = ringed.overlap(coverage.bounds);
+            coverage.emptyTiles.push_back(met.width <= 0 || met.height <= 0);
+        }
+    }
+    return coverage;
+}
+
 Coverage Coverage::unknown(int width, int height) {
     const Rect all(0, 0, width, height);
     return {all, {{all, false}}, false};

@@ -20,6 +20,9 @@ struct Coverage {
     static Coverage of(const Image& image);
     // For pixels that may change: everything counts as partly transparent.
     static Coverage unknown(int width, int height);
+    // For pixels that are known to be empty outside an area (in pixels, y counted from the first row) and
+    // may be anything inside it.
+    static Coverage inside(int width, int height, const Rect& area);
 
     // True only when every pixel of the area, and the ring of pixels round it, is known to be empty.
     bool isEmpty(const Rect& area) const;

@@ -6,6 +6,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Window.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <span>
@@ -18,6 +19,11 @@ struct RenderTarget {
     PixelRect viewport;
     Size worldSize;
     std::optional<Rgba> clearColor;
+    // Where the target may hold anything but empty pixels before it is drawn into, in world units. A clear
+    // replaces it.
+    Rect inked;
+    // When set, only this part of the target is cleared and drawn into, in world units on whole pixels.
+    std::optional<Rect> area;
     bool letterboxed = false;
     bool immediate = false;
     Ref<Object> owner; // keeps the framebuffer
@@ -84,6 +90,13 @@ public:
     void sort();
     // Cuts away, once sorted, what later opaque rectangles hide.
     void trimHidden();
+    // Once sorted, leaves out what would only scale empty pixels, and learns where the target may now hold
+    // anything but empty pixels.
+    void keepToInk();
+    // In world units, once the commands are submitted: where the target may hold anything but empty pixels,
+    // and what drawing since `start` may have changed.
+    const Rect& inked() const { return inked_; }
+    const Rect& changed() const { return changed_; }
     const RenderTarget& target() const { return target_; }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
@@ -107,6 +120,18 @@ private:
     struct Box;
     void trimQuad(Vertex* corners, const std::vector<Box>& covers, bool cuts) const;
     void trimTurnedQuad(Vertex* corners, const std::vector<Box>& covers) const;
+    void keepInside(Vertex* corners, const Box& box, bool cuts) const;
+    // A quad that is to be added to a command.
+    struct Patch {
+        size_t command;
+        std::array<Vertex, 4> corners;
+    };
+    void cutHoles(Vertex* corners, const std::vector<Box>& covers, const DrawCommand& command,
+                  std::vector<Patch>& patches) const;
+    void cutBand(Vertex* corners, const std::vector<Box>& covers, const DrawCommand& command,
+                 std::vector<Patch>& patches) const;
+    void addPatches(std::vector<Patch>& patches);
+    static void moveEdges(Vertex* corners, const Box& whole, const Box& kept);
     void updateClip();
 
     RenderTarget target_;
@@ -117,6 +142,8 @@ private:
     Confinement confinement_;
     std::vector<Rect> clips_;
     Rect visible_;
+    Rect inked_;
+    Rect changed_;
     std::optional<float> maskZ_;
     bool coverNoted_ = false;
     bool depthStencilClaimed_ = false;

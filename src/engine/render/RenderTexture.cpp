@@ -47,13 +47,23 @@ void RenderTexture::beginWithClear(Rgba color) {
     open(color);
 }
 
-void RenderTexture::open(std::optional<Rgba> clearColor) {
+// The world of a render texture is its pixels, so its coverage's bounds say where it may hold ink.
+void RenderTexture::beginWithClear(Rgba color, const Rect& area) {
+    const Vec2 low = glm::max(glm::floor(area.origin()), Vec2(0));
+    const Vec2 high = glm::min(glm::ceil(Vec2(area.maxX(), area.maxY())), texture_->size().toVec());
+    open(color, Rect(low, Size(std::max(high.x - low.x, 0.0f), std::max(high.y - low.y, 0.0f))));
+}
+
+void RenderTexture::open(std::optional<Rgba> clearColor, std::optional<Rect> area) {
+    const Rect inked = texture_->coverage().bounds;
     texture_->setCoverage(Coverage::unknown(texture_->width(), texture_->height()));
     Renderer::instance().open({.framebuffer = framebuffer_,
                                .depthStencil = &depthStencil_,
                                .viewport = {0, 0, texture_->width(), texture_->height()},
                                .worldSize = texture_->size(),
                                .clearColor = clearColor,
+                               .inked = inked,
+                               .area = area,
                                .immediate = immediate_,
                                .owner = this});
 }
@@ -63,7 +73,13 @@ void RenderTexture::paint(Node* node) {
 }
 
 void RenderTexture::end() {
-    Renderer::instance().close();
+    Renderer& renderer = Renderer::instance();
+    if (!renderer.list_ || renderer.list_->target().framebuffer != framebuffer_) return renderer.close();
+    renderer.flush();
+    const Rect inked = renderer.list_->inked();
+    drawn_ = renderer.list_->changed();
+    renderer.close();
+    texture_->setCoverage(Coverage::inside(texture_->width(), texture_->height(), inked));
 }
 
 void RenderTexture::clear(Rgba color) {

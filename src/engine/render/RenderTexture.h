@@ -22,10 +22,15 @@ public:
     // Pairs may nest, and may be used at any time on the drawing thread. `begin` does not clear.
     void begin();
     void beginWithClear(Rgba color = {});
+    // Clears only the area, in pixels, and draws nothing outside it until `end`. The area is widened to
+    // whole pixels.
+    void beginWithClear(Rgba color, const Rect& area);
     // Visits the node as if it had no parent. A hidden node draws nothing.
     void paint(Node* node);
     void end();
     void clear(Rgba color = {});
+    // In pixels: what the drawing between the last `begin` and `end` may have changed.
+    const Rect& drawnArea() const { return drawn_; }
 
     // For pixels that will stay as they are: reads them back, a few milliseconds' work, to learn where they
     // are empty or solid, so that showing them skips the one and does not blend the other. Drawing into the
@@ -46,7 +51,7 @@ protected:
     bool initWithSize(int width, int height);
 
 private:
-    void open(std::optional<Rgba> clearColor);
+    void open(std::optional<Rgba> clearColor, std::optional<Rect> area = std::nullopt);
     void flushIfOpen() const;
 
     Ref<Texture> texture_;
@@ -54,6 +59,7 @@ private:
     unsigned framebuffer_ = 0;
     unsigned depthStencil_ = 0;
     bool immediate_ = false;
+    Rect drawn_;
 };
 
 } // namespace kovra

@@ -19,6 +19,11 @@ void main() { gl_FragColor = v_color; })";
 
 constexpr Shader::Attribute attributes[] = {Shader::Position, Shader::Color, Shader::TexCoord};
 
+// A software rasteriser fills nothing until it is flushed, while each draw is set up on this thread. Flushed
+// after the first layer that is drawn, mostly the background, it fills that layer while the rest is set up.
+// A flush costs a little, so a target gets it only when this many triangles are still to come.
+constexpr size_t trianglesWorthAFlush = 400;
+
 void setEnabled(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
 }
@@ -63,6 +68,7 @@ void Submitter::submit(DrawList& list, Renderer::Statistics& statistics) {
     const auto& commands = list.commands();
     if ((commands.empty() && !list.target().clearColor) || !textured_ || !colored_) return;
     list.sort();
+    list.keepToInk();
     list.trimHidden();
     const auto cover =
         std::find_if(commands.rbegin(), commands.rend(), std::mem_fn(&DrawCommand::hidesAllBefore));
@@ -71,6 +77,9 @@ void Submitter::submit(DrawList& list, Renderer::Statistics& statistics) {
 
     prepareTarget(list, covered);
     upload(list);
+    size_t trianglesToCome = 0;
+    for (auto command = firstSeen; command != commands.end(); ++command)
+        trianglesToCome += command->indexCount / 3;
     for (auto command = commands.begin(); command != commands.end(); ++command) {
         if (command->custom) {
             runCustom(*command, list.target());
@@ -78,6 +87,8 @@ void Submitter::submit(DrawList& list, Renderer::Statistics& statistics) {
             draw(*command, list.target().worldSize);
             statistics.drawCalls += 1;
             statistics.vertices += static_cast<int>(command->indexCount);
+            trianglesToCome -= command->indexCount / 3;
+            if (command == firstSeen && trianglesToCome >= trianglesWorthAFlush) glFlush();
         }
     }
     unbindVertices();
@@ -101,7 +112,16 @@ void Submitter::prepareTarget(DrawList& list, bool covered) {
         attachDepthStencil(target);
         buffers |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     }
+    // A clear of a part of the target reaches no further.
+    if (buffers && target.area) {
+        const Vec2 scale = Vec2(target.viewport.width, target.viewport.height) / target.worldSize.toVec();
+        const glm::ivec2 low = glm::round(target.area->origin() * scale);
+        const glm::ivec2 high = glm::round(Vec2(target.area->maxX(), target.area->maxY()) * scale);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(target.viewport.x + low.x, target.viewport.y + low.y, high.x - low.x, high.y - low.y);
+    }
     if (buffers) glClear(buffers);
+    if (target.area) glDisable(GL_SCISSOR_TEST);
 }
 
 void Submitter::upload(const DrawList& list) {

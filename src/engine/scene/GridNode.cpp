@@ -74,8 +74,8 @@ void GridNode::drawBent(Renderer& renderer, const Sprite& sprite, const Affine& 
     const std::vector<int> keptRows = lines(rows, !waves_.vertical && toParent[1].x == 0);
     const std::vector<int> keptColumns = lines(columns, !waves_.horizontal && toParent[0].y == 0);
     const int across = static_cast<int>(keptColumns.size());
+    points_.clear();
     vertices_.clear();
-    indices_.clear();
     for (size_t rowAt = 0; rowAt < keptRows.size(); ++rowAt) {
         for (size_t columnAt = 0; columnAt < keptColumns.size(); ++columnAt) {
             const int row = keptRows[rowAt], column = keptColumns[columnAt];
@@ -86,16 +86,21 @@ void GridNode::drawBent(Renderer& renderer, const Sprite& sprite, const Affine& 
             const Vec2 point =
                 transformPoint(toParent, picture.target.origin() + share * picture.target.size().toVec());
             const Vec2 free(column > 0 && column<columns, row> 0 && row < rows);
-            vertices_.push_back(
+            points_.push_back(
                 {point + displacement(point) * free, pixel / sprite.texture()->size().toVec(), color});
-            if (row == rows || column == columns) continue;
-            const int corner = static_cast<int>(rowAt) * across + static_cast<int>(columnAt);
-            for (const int step : {0, 1, across, across + 1, across, 1}) indices_.push_back(corner + step);
+        }
+    }
+    // Each cell is a quad of its own, so that the renderer can cut away what covers hide.
+    for (size_t rowAt = 0; rowAt + 1 < keptRows.size(); ++rowAt) {
+        for (size_t columnAt = 0; columnAt + 1 < keptColumns.size(); ++columnAt) {
+            const size_t corner = rowAt * across + columnAt;
+            for (const size_t step : {size_t{0}, size_t{1}, size_t(across), size_t(across) + 1})
+                vertices_.push_back(points_[corner + step]);
         }
     }
     if (sprite.texture()->coverage().solid && color.a == 255 && material.blend == BlendFunc::premultiplied())
         renderer.promiseCover(picture.target, toWorld * sprite.nodeToParent());
-    renderer.drawTriangles(material, vertices_, indices_, toWorld);
+    renderer.drawQuads(material, vertices_, toWorld);
 }
 
 Action* wave(float seconds, const Waves& waves) {

@@ -34,8 +34,8 @@ private:
 
     Waves waves_;
     float progress_ = 0;
-    std::vector<Vertex> vertices_;
-    std::vector<std::uint16_t> indices_;
+    std::vector<Vertex> points_;   // of the grid, row by row from the bottom
+    std::vector<Vertex> vertices_; // four for each cell
 };
 
 // Does nothing to a target that is not a grid node.

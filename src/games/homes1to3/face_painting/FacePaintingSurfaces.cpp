@@ -53,14 +53,30 @@ void P004::compose(RenderTexture* surface, std::initializer_list<Node*> nodes) c
     repaint(surface, nodes, canvas_->getCanvasSize().center());
 }
 
+// Filtering may spread a changed pixel to its neighbours, once in each of the two surfaces.
+void P004::composeWithin(RenderTexture* surface, std::initializer_list<Node*> nodes, const Rect& area) const {
+    constexpr float spread = 2;
+    if (area.width <= 0 || area.height <= 0) return;
+    repaint(surface, nodes, canvas_->getCanvasSize().center(),
+            {area.x - spread, area.y - spread, area.width + 2 * spread, area.height + 2 * spread});
+}
+
 void P004::showDesign(const std::string& file) {
+    strokeComposed_ = false;
     design_->loadSpriteTexture(file);
     design_->setBlendFunc(colourWhatIsThere);
 }
 
 void P004::renderStroke() {
+    if (strokeComposed_) {
+        const Rect moved = canvas_->getRender()->drawnArea();
+        composeWithin(strokeSurface_, {canvas_, design_}, moved);
+        composeWithin(faceSurface_, {committedSurface_, strokeSurface_}, moved);
+        return;
+    }
     compose(strokeSurface_, {canvas_, design_});
     compose(faceSurface_, {committedSurface_, strokeSurface_});
+    strokeComposed_ = true;
 }
 
 // The eraser rubs holes into this cover, and the paint stays only where the cover does.
@@ -71,6 +87,7 @@ void P004::coverCanvas() {
 }
 
 void P004::renderErasure() {
+    strokeComposed_ = false;
     canvas_->getCanvasSprite()->setBlendFunc(keepWhereOpaque);
     compose(strokeSurface_, {faceSurface_, canvas_});
     canvas_->getCanvasSprite()->setBlendFunc(BlendFunc::premultiplied());
@@ -78,10 +95,12 @@ void P004::renderErasure() {
 }
 
 void P004::renderLastTextureIntoFinalTexture() {
+    strokeComposed_ = false;
     compose(committedSurface_, {faceSurface_});
 }
 
 void P004::setWholeFaceRender() {
+    strokeComposed_ = false;
     design_->setBlendFunc(onlyWhereEmpty);
     compose(strokeSurface_, {committedSurface_, design_});
     design_->setBlendFunc(colourWhatIsThere);

@@ -72,6 +72,7 @@ void P004::beginStroke(HXSprite* tool, Vec2 tipOffset, HXTouchEvent* event) {
     tool->stopAllActions();
     tool->restoreSavedScale();
     canvas_->clear(0, 0, 0, 0);
+    strokeComposed_ = false;
     canvas_->setTouchDrawOffset(canvas_->toNode(tool->worldPosition()) -
                                 canvas_->toNode(event->touch.location) + tipOffset);
     canvas_->doTouchBegan(event->touch);

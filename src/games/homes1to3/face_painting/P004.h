@@ -53,6 +53,7 @@ private:
     // The paint (FacePaintingSurfaces.cpp). All of it is upside down, which the face's slot turns upright.
     bool initRenderTexture();
     void compose(RenderTexture* surface, std::initializer_list<Node*> nodes) const;
+    void composeWithin(RenderTexture* surface, std::initializer_list<Node*> nodes, const Rect& area) const;
     void showDesign(const std::string& file);
     void renderStroke();
     void coverCanvas();
@@ -82,6 +83,9 @@ private:
     Ref<RenderTexture> strokeSurface_;
     Ref<RenderTexture> committedSurface_;
     Ref<RenderTexture> faceSurface_;
+    // Whether the stroke and face surfaces hold the present stroke as the last move left them, so that a move
+    // needs to compose them again only where it drew.
+    bool strokeComposed_ = false;
     CoverageGrid coverage_{0.7f};
     Step step_ = Step::Painting;
     Weak<PrincessBulk> face_;
