@@ -1,6 +1,6 @@
 // Plays the whole voyage three times in one process, drawing and sounding as it goes, and prints the peak
 // memory of each.
-// Fails at 300 MB, or when the third peaks more than 5 % above the first.
+// Fails at 280 MB, or when the third peaks more than 5 % above the first.
 #include "drive/Player.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -46,6 +46,8 @@ int main() {
         fmt::print("voyage {}: {:.0f} MB\n", voyage + 1, peaks[voyage]);
         std::fflush(stdout);
     }
-    return std::max({peaks[0], peaks[1], peaks[2]}) < 300 && peaks[2] <= 1.05 * peaks[0] ? EXIT_SUCCESS
-                                                                                         : EXIT_FAILURE;
+    constexpr double mostMegabytes = 280;
+    return std::max({peaks[0], peaks[1], peaks[2]}) < mostMegabytes && peaks[2] <= 1.05 * peaks[0]
+               ? EXIT_SUCCESS
+               : EXIT_FAILURE;
 }
