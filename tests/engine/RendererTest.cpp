@@ -6,6 +6,7 @@
 #include "support/DrawingTest.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 #include <memory>
 
 namespace kovra {
@@ -617,6 +618,26 @@ TEST_F(Drawing, ALargerWindowScalesPicturesAndClipsAndKeepsTheTextures) {
     EXPECT_EQ(pixelAt(frame, 20, 60), ink::black);
     EXPECT_EQ(window.toWorld({0.5f, 0.25f}, windowSize()), Vec2(681.5f, 576));
     ASSERT_TRUE(window.open({.offscreen = true}));
+}
+
+// Large pictures get blocks of their own from the C library, so the bytes in such blocks follow them.
+size_t bytesInLargeBlocks() {
+    return mallinfo2().hblkhd;
+}
+
+TEST_F(Drawing, TheDriverLetsGoOfADeletedTextureWhenAsked) {
+    constexpr int side = 2048;
+    constexpr size_t pictureBytes = size_t{side} * side * sizeof(Rgba);
+    Ref<Sprite> sprite = spriteOf(Image(side, side, ink::red));
+    scene()->addChild(sprite);
+    EXPECT_EQ(pixelAt(drawFrame(), 10, 10), ink::red);
+    const size_t shown = bytesInLargeBlocks();
+    sprite->removeFromParent();
+    sprite = nullptr;
+    tick();
+    screen.releaseDeletedTextures();
+    EXPECT_LT(bytesInLargeBlocks() + pictureBytes * 9 / 10, shown);
+    EXPECT_EQ(pixelAt(drawFrame(), 10, 10), ink::black);
 }
 
 } // namespace

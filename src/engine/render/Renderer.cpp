@@ -69,6 +69,39 @@ void Renderer::finish() {
     if (Window::instance().isOpen()) glFinish();
 }
 
+// The software rasteriser keeps its last few passes, and the state of the last draw, and through them the
+// textures that they read, deleted or not: after a change of scene, those of the scene that was left are
+// still held while the next one loads. A pass is let go when its place is taken by another, and a draw
+// without a texture lets go of the last one's, so a few such draws into two tiny targets in turn make room.
+void Renderer::releaseDeletedTextures() {
+    if (!Window::instance().isOpen() || isDrawing()) return;
+    constexpr int targets = 2;
+    constexpr int rounds = 4;
+    GLuint textures[targets], framebuffers[targets];
+    glGenTextures(targets, textures);
+    glGenFramebuffers(targets, framebuffers);
+    for (int i = 0; i < targets; ++i) {
+        glBindTexture(GL_TEXTURE_2D, textures[i]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[i]);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures[i], 0);
+    }
+    const Rgba white = Rgb::white();
+    const Vertex pixel[] = {
+        {{0, 1}, {}, white}, {{1, 1}, {}, white}, {{0, 0}, {}, white}, {{1, 0}, {}, white}};
+    for (int round = 0; round < rounds; ++round) {
+        for (const GLuint framebuffer : framebuffers) {
+            open({.framebuffer = framebuffer, .viewport = {0, 0, 1, 1}, .worldSize = {1, 1}});
+            drawQuads({}, pixel, Affine(1));
+            close();
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glFinish();
+    glDeleteFramebuffers(targets, framebuffers);
+    glDeleteTextures(targets, textures);
+}
+
 void Renderer::drawPicture(const Material& material, const Picture& picture, Rgba color,
                            const Affine& toWorld) {
     if (!list_) return;

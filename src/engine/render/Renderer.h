@@ -37,6 +37,8 @@ public:
     Image readFrame();
     // Waits until the graphics card has drawn everything.
     void finish();
+    // Makes the driver free what it still holds of deleted textures. Waits like `finish`.
+    void releaseDeletedTextures();
     // Counted since the last `beginFrame`.
     Statistics& statistics() { return statistics_; }
 

@@ -116,6 +116,7 @@ void Director::visitScenes(Renderer& renderer) {
 
 void Director::purgeCachedData() {
     TextureCache::instance().removeUnused();
+    Renderer::instance().releaseDeletedTextures();
 }
 
 void Director::dropScenes() {
