@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/base/Memory.h"
 #include "engine/files/Files.h"
 
 #include <condition_variable>
@@ -87,6 +88,9 @@ TextureCache& TextureCache::instance() {
 Texture* TextureCache::load(const std::string& file) {
     const std::string key = textures_.contains(file) ? file : keyOf(file);
     if (const auto found = textures_.find(key); found != textures_.end()) return found->second;
+    // A picture is held twice while it is decoded and again while it is uploaded. Pictures are mostly loaded
+    // while a scene is built, and what the building has freed so far would otherwise add to that peak.
+    returnFreeMemory();
     std::optional<Decoded> decoded = decode(file, alpha_);
     return decoded ? keep(Texture::create(decoded->image, std::move(decoded->coverage)), key, file) : nullptr;
 }
