@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Memory.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Notifications.h"
 #include "framework/layout/HXLayerJson.h"
@@ -31,6 +32,9 @@ bool checkRegistered(GameNumber number) {
 void releaseResources() {
     logDebug("{}: ------------- LOADING: release unused resources. ------------- ", __func__);
     GameManager::removeUnusedDataAndTexture();
+    // Its pictures too, which the driver would otherwise hold while the next scene loads. It waits for the
+    // driver, which nobody sees behind the cover.
+    Renderer::instance().releaseDeletedTextures();
     // The scene that was left freed most of the heap, and nobody sees the frames that fault it back in.
     returnFreeMemory();
     if (HXUtils::isIosLowPerformanceDeviceIPad2Mini1()) {

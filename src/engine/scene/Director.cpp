@@ -116,7 +116,6 @@ void Director::visitScenes(Renderer& renderer) {
 
 void Director::purgeCachedData() {
     TextureCache::instance().removeUnused();
-    Renderer::instance().releaseDeletedTextures();
 }
 
 void Director::dropScenes() {
