@@ -228,38 +228,34 @@ constexpr int mostHoles = 4;
 constexpr float smallestHole = 128 * 128;
 constexpr float smallestBand = 64 * 64;
 
+// All four corners carry the same colour, bit for bit.
+bool isEvenlyColoured(const Vertex* c) {
+    const auto bits = [c](int i) { return std::bit_cast<std::uint32_t>(c[i].color); };
+    return bits(0) == bits(1) && bits(0) == bits(2) && bits(0) == bits(3);
+}
+
 // The corners of a quad that `addQuad` made, when it is an upright rectangle whose texture coordinates and
 // colour vary along the axes alone, so that a straight cut leaves the rest of it exactly as it was.
 bool isPlainRectangle(const Vertex* c) {
-    const auto same = [](Rgba a, Rgba b) {
-        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-    };
     return c[0].position.y == c[1].position.y && c[2].position.y == c[3].position.y &&
            c[0].position.x == c[2].position.x && c[1].position.x == c[3].position.x &&
            c[0].texCoord.y == c[1].texCoord.y && c[2].texCoord.y == c[3].texCoord.y &&
-           c[0].texCoord.x == c[2].texCoord.x && c[1].texCoord.x == c[3].texCoord.x &&
-           same(c[0].color, c[1].color) && same(c[0].color, c[2].color) && same(c[0].color, c[3].color);
+           c[0].texCoord.x == c[2].texCoord.x && c[1].texCoord.x == c[3].texCoord.x && isEvenlyColoured(c);
 }
 
 // Its texture lies on it by one affine map, so any point of it may become a corner.
 bool isEvenParallelogram(const Vertex* c) {
-    const auto same = [](Rgba a, Rgba b) {
-        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-    };
     const auto near = [](Vec2 a, Vec2 b, float tolerance) {
         return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec2(tolerance)));
     };
     return near(c[0].position + c[3].position, c[1].position + c[2].position, 1.0f / 64) &&
            near(c[0].texCoord + c[3].texCoord, c[1].texCoord + c[2].texCoord, 1.0f / 65536) &&
-           same(c[0].color, c[1].color) && same(c[0].color, c[2].color) && same(c[0].color, c[3].color);
+           isEvenlyColoured(c);
 }
 
 // Its texture lies on it by one affine map, though it may not be a parallelogram: the map that three corners
 // give takes the fourth where it lies.
 bool isAffine(const Vertex* c) {
-    const auto same = [](Rgba a, Rgba b) {
-        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-    };
     const Vec2 u = c[1].position - c[0].position, v = c[2].position - c[0].position;
     const float area = u.x * v.y - u.y * v.x;
     if (std::abs(area) < 1e-6f) return false;
@@ -268,7 +264,7 @@ bool isAffine(const Vertex* c) {
     const Vec2 expected =
         c[0].texCoord + (c[1].texCoord - c[0].texCoord) * s + (c[2].texCoord - c[0].texCoord) * t;
     return glm::all(glm::lessThanEqual(glm::abs(expected - c[3].texCoord), Vec2(1.0f / 65536))) &&
-           same(c[0].color, c[1].color) && same(c[0].color, c[2].color) && same(c[0].color, c[3].color);
+           isEvenlyColoured(c);
 }
 
 // The corners of a quad in turn round it.
