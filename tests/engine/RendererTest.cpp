@@ -641,5 +641,35 @@ TEST_F(Drawing, TheDriverLetsGoOfADeletedTextureWhenAsked) {
     EXPECT_EQ(pixelAt(drawFrame(), 10, 10), ink::black);
 }
 
+// Passes that come faster than the driver draws them take places that calm frames never reach again.
+TEST_F(Drawing, TheDriverLetsGoOfADeletedTextureThatAHurriedPassDrewLast) {
+    constexpr int side = 2048;
+    constexpr size_t pictureBytes = size_t{side} * side * sizeof(Rgba);
+    const Ref<RenderTexture> slow = RenderTexture::create(64, 64);
+    const Ref<RenderTexture> quick[] = {RenderTexture::create(1, 1), RenderTexture::create(1, 1)};
+    const Ref<Node> veil = block(Rgba(128, 128, 128, 128), {0, 0, 64, 64});
+    Ref<Sprite> picture = spriteOf(Image(side, side, ink::red));
+    screen.finish();
+    slow->begin();
+    for (int layer = 0; layer < 2048; ++layer) slow->paint(veil);
+    slow->end();
+    constexpr int last = 24;
+    for (int pass = 1; pass <= last; ++pass) {
+        RenderTexture& target = *quick[pass % 2];
+        target.begin();
+        target.paint(pass == last ? static_cast<Node*>(picture.get()) : veil.get());
+        target.end();
+    }
+    screen.finish();
+    EXPECT_EQ(quick[last % 2]->image().at(0, 0), ink::red);
+    const size_t drawn = bytesInLargeBlocks();
+    if (drawn == 0) GTEST_SKIP() << "the sanitizers' allocator counts no blocks";
+    picture = nullptr;
+    tick();
+    drawFrame();
+    screen.releaseDeletedTextures();
+    EXPECT_LT(bytesInLargeBlocks() + pictureBytes * 9 / 10, drawn);
+}
+
 } // namespace
 } // namespace kovra

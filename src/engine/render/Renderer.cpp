@@ -66,38 +66,48 @@ Image Renderer::readFrame() {
 }
 
 void Renderer::finish() {
-    if (Window::instance().isOpen()) glFinish();
+    if (Window::instance().isOpen()) Submitter::finish();
 }
 
-// The software rasteriser keeps its last few passes, and the state of the last draw, and through them the
-// textures that they read, deleted or not: after a change of scene, those of the scene that was left are
-// still held while the next one loads. A pass is let go when its place is taken by another, and a draw
-// without a texture lets go of the last one's, so a few such draws into two tiny targets in turn make room.
+// The software rasteriser keeps every pass that it has drawn until it reuses the pass's place, and through
+// the pass the textures that it read and the targets that it drew into, deleted or not, and the state of the
+// last draw holds the last textures too. It reuses the first place whose pass is done, and takes another only
+// when all are busy: a scene whose passes come faster than it draws them leaves places that calmer ones never
+// reach again. One slow pass, into a target of a single tile so that a single thread draws it, holds the
+// first place while tiny passes without a texture queue behind it, a place each, until as many places have
+// been taken over as the driver can have.
 void Renderer::releaseDeletedTextures() {
     if (!Window::instance().isOpen() || isDrawing()) return;
-    constexpr int targets = 2;
-    constexpr int rounds = 4;
+    constexpr int tile = 64;
+    constexpr int slowLayers = 256;
+    constexpr int sides[] = {tile, 1, 1};
+    constexpr int targets = std::size(sides);
     GLuint textures[targets], framebuffers[targets];
     glGenTextures(targets, textures);
     glGenFramebuffers(targets, framebuffers);
     for (int i = 0; i < targets; ++i) {
         glBindTexture(GL_TEXTURE_2D, textures[i]);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sides[i], sides[i], 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[i]);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures[i], 0);
     }
-    const Rgba white = Rgb::white();
-    const Vertex pixel[] = {
-        {{0, 1}, {}, white}, {{1, 1}, {}, white}, {{0, 0}, {}, white}, {{1, 0}, {}, white}};
-    for (int round = 0; round < rounds; ++round) {
-        for (const GLuint framebuffer : framebuffers) {
-            open({.framebuffer = framebuffer, .viewport = {0, 0, 1, 1}, .worldSize = {1, 1}});
-            drawQuads({}, pixel, Affine(1));
-            close();
-        }
-    }
+    const auto pass = [&](int target, int layers) {
+        const auto side = static_cast<float>(sides[target]);
+        const Rgba veil(128, 128, 128, 128);
+        const Vertex quad[] = {
+            {{0, side}, {}, veil}, {{side, side}, {}, veil}, {{0, 0}, {}, veil}, {{side, 0}, {}, veil}};
+        open({.framebuffer = framebuffers[target],
+              .viewport = {0, 0, sides[target], sides[target]},
+              .worldSize = {side, side}});
+        for (int layer = 0; layer < layers; ++layer) drawQuads({}, quad, Affine(1));
+        close();
+    };
+    Submitter::finish();
+    pass(0, slowLayers);
+    // The tiny targets take turns, since a pass into the target of the one before would join it.
+    for (int place = 1; place < Submitter::mostPassesOnTheirWay; ++place) pass(1 + place % 2, 1);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glFinish();
+    Submitter::finish();
     glDeleteFramebuffers(targets, framebuffers);
     glDeleteTextures(targets, textures);
 }

@@ -17,6 +17,15 @@ constexpr const char* coloredSource = R"(
 varying vec4 v_color;
 void main() { gl_FragColor = v_color; })";
 
+// Passes sent since the driver last drew everything, the one being filled among them.
+int passesOnTheirWay = 0;
+
+// Before a pass begins, after the pass before is sent.
+void beginPass() {
+    if (passesOnTheirWay >= Submitter::mostPassesOnTheirWay) Submitter::finish();
+    ++passesOnTheirWay;
+}
+
 constexpr Shader::Attribute attributes[] = {Shader::Position, Shader::Color, Shader::TexCoord};
 
 // A software rasteriser fills nothing until it is flushed, while each draw is set up on this thread. Flushed
@@ -75,6 +84,7 @@ void Submitter::submit(DrawList& list, Renderer::Statistics& statistics) {
     const bool covered = cover != commands.rend();
     const auto firstSeen = covered ? std::prev(cover.base()) : commands.begin();
 
+    beginPass();
     prepareTarget(list, covered);
     upload(list);
     size_t trianglesToCome = 0;
@@ -88,7 +98,10 @@ void Submitter::submit(DrawList& list, Renderer::Statistics& statistics) {
             statistics.drawCalls += 1;
             statistics.vertices += static_cast<int>(command->indexCount);
             trianglesToCome -= command->indexCount / 3;
-            if (command == firstSeen && trianglesToCome >= trianglesWorthAFlush) glFlush();
+            if (command == firstSeen && trianglesToCome >= trianglesWorthAFlush) {
+                glFlush();
+                beginPass();
+            }
         }
     }
     unbindVertices();
@@ -202,6 +215,11 @@ void Submitter::runCustom(const DrawCommand& command, const RenderTarget& target
     resetPipeline(target);
     confinement_.reset();
     shader_ = nullptr;
+}
+
+void Submitter::finish() {
+    glFinish();
+    passesOnTheirWay = 0;
 }
 
 void Submitter::readPixels(unsigned framebuffer, const PixelRect& area, Image& image) {

@@ -12,6 +12,13 @@ public:
 
     void submit(DrawList& list, Renderer::Statistics& statistics);
 
+    // A software rasteriser takes a further place for a pass that comes while all its places are busy, and
+    // keeps the place, and what its pass last held, for good. So no more than this many passes are on their
+    // way at once: the one after them waits for the driver first.
+    static constexpr int mostPassesOnTheirWay = 8;
+    // Waits until the driver has drawn everything.
+    static void finish();
+
     // Rows from the bottom, as OpenGL keeps them.
     static void readPixels(unsigned framebuffer, const PixelRect& area, Image& image);
 
