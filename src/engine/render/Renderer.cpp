@@ -102,12 +102,12 @@ void Renderer::releaseDeletedTextures() {
         for (int layer = 0; layer < layers; ++layer) drawQuads({}, quad, Affine(1));
         close();
     };
-    Submitter::finish();
+    finish();
     pass(0, slowLayers);
     // The tiny targets take turns, since a pass into the target of the one before would join it.
     for (int place = 1; place < Submitter::mostPassesOnTheirWay; ++place) pass(1 + place % 2, 1);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Submitter::finish();
+    finish();
     glDeleteFramebuffers(targets, framebuffers);
     glDeleteTextures(targets, textures);
 }
