@@ -62,6 +62,29 @@ TEST_F(FilesTest, AReaderStandsBetweenEveryLoaderAndTheDisk) {
     EXPECT_FALSE(Json::load("a.json"));
 }
 
+// The mapping must outlive every move, and a reader or an empty file must give what reading gives.
+TEST_F(FilesTest, MappedBytesAreTheReadOnes) {
+    std::string big(300'000, '\0');
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 % 251);
+    folder.write("big.bin", big);
+    folder.write("empty.bin", "");
+
+    std::optional<FileBytes> mapped = Files::map("big.bin");
+    ASSERT_TRUE(mapped);
+    FileBytes kept = std::move(*mapped);
+    mapped.reset();
+    EXPECT_TRUE(kept.view() == big);
+    kept = FileBytes(std::string("small"));
+    EXPECT_EQ(kept.view(), "small");
+
+    EXPECT_EQ(Files::map("empty.bin")->view(), "");
+    EXPECT_FALSE(Files::map("gone.bin"));
+    EXPECT_THAT(missingSoFar(), ElementsAre("file gone.bin"));
+
+    Files::setReader([](const std::string& path) { return Files::readFromDisk(path)->substr(0, 3); });
+    EXPECT_TRUE(Files::map("big.bin")->view() == big.substr(0, 3));
+}
+
 TEST_F(FilesTest, TheStoreKeepsTypesAndAwkwardTexts) {
     const std::string awkward = " \"\\\n\xE5\x85\xAC\xFF [[e999";
     UserDefaults store = reopened();

@@ -1,5 +1,6 @@
 #include "services/toolbar/KRPopupMenu.h"
 
+#include "engine/render/TextureCache.h"
 #include "framework/nodes/HXButton.h"
 #include "support/AssetTest.h"
 
@@ -84,6 +85,20 @@ TEST_F(Toolbar, MusicToggleMutesEverythingAndTakesItsPicturesSize) {
         EXPECT_EQ(toggle->getSpriteFileName(),
                   muted ? "button/music_def_off.png" : "button/music_def_on.png");
     }
+}
+
+// Entering a scene without a cover, such as the title, must not wait for a picture to be decoded.
+TEST_F(Toolbar, TheTogglesNamedPictureIsDecodedBeforeTheToolbarEnters) {
+    const Ref<KRToolbar> toolbar = KRToolbar::create({});
+    HXButton* toggle = toolbar->addButton("base/none.png", 200, 200, ButtonTag::Music);
+    toolbar->setMusicButtonFile("button/uiButton015.png", "button/uiButton016.png");
+    EXPECT_FALSE(TextureCache::instance().find("button/uiButton015.png"));
+    wait(0.1f);
+    EXPECT_TRUE(TextureCache::instance().find("button/uiButton015.png"));
+    EXPECT_FALSE(TextureCache::instance().find("button/uiButton016.png"));
+
+    scene()->addChild(toolbar);
+    EXPECT_EQ(toggle->getSpriteFileName(), "button/uiButton015.png");
 }
 
 TEST_F(Toolbar, PopupOpensTowardsTheMiddleAndKeepsFixedButtonsOut) {

@@ -24,7 +24,7 @@ constexpr int forever = -1;
 
 using Samples = std::shared_ptr<Mix_Chunk>;
 
-SDL_RWops* sourceOver(const std::string& bytes) {
+SDL_RWops* sourceOver(std::string_view bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
@@ -184,7 +184,7 @@ private:
     struct Stream {
         int id = noSound;
         // The decoder reads these for as long as the music lives.
-        std::string bytes;
+        FileBytes bytes;
         std::shared_ptr<Mix_Music> music;
     };
 
@@ -193,9 +193,9 @@ private:
     }
 
     bool startStream(int id, const std::string& path, const PlayOptions& options) {
-        stream_.bytes = Files::read(path).value_or("");
-        Mix_Music* music =
-            stream_.bytes.empty() ? nullptr : Mix_LoadMUS_RW(sourceOver(stream_.bytes), SDL_TRUE);
+        stream_.bytes = Files::map(path).value_or(FileBytes());
+        const std::string_view bytes = stream_.bytes.view();
+        Mix_Music* music = bytes.empty() ? nullptr : Mix_LoadMUS_RW(sourceOver(bytes), SDL_TRUE);
         if (!music) return false;
         stream_.id = id;
         stream_.music.reset(music, Mix_FreeMusic);

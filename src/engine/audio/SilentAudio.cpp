@@ -31,7 +31,7 @@ float SilentAudio::heardVolume(int id) const {
 
 std::optional<double> SilentAudio::lengthOf(const std::string& path) {
     if (const auto known = lengths_.find(path); known != lengths_.end()) return known->second;
-    const auto length = soundLength(Files::read(path).value_or(""));
+    const auto length = soundLength(Files::map(path).value_or(FileBytes()).view());
     if (length) lengths_[path] = *length;
     return length;
 }

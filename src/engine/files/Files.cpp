@@ -7,8 +7,10 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <mutex>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace kovra {
 namespace {
@@ -129,6 +131,45 @@ std::optional<std::string> Files::read(const std::string& name, const std::strin
     }
     if (!bytes) reportMissing(kind, name);
     return bytes;
+}
+
+namespace {
+
+std::optional<FileBytes> held(std::optional<std::string> bytes) {
+    if (!bytes) return std::nullopt;
+    return FileBytes(std::move(*bytes));
+}
+
+} // namespace
+
+// The pages come whole from the file cache at once, and none of them waits for a touch.
+std::optional<FileBytes> Files::map(const std::string& name, const std::string& kind) {
+    const std::string path = fullPath(name);
+    if (path.empty() || get(&Settings::reader)) return held(read(name, kind));
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    void* mapped = MAP_FAILED;
+    if (file >= 0 && ::fstat(file, &status) == 0 && status.st_size > 0)
+        mapped = ::mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
+    if (file >= 0) ::close(file);
+    if (mapped != MAP_FAILED) return FileBytes(mapped, status.st_size);
+    return held(read(name, kind));
+}
+
+FileBytes::FileBytes(FileBytes&& other) noexcept
+    : read_(std::move(other.read_)), mapped_(std::exchange(other.mapped_, nullptr)),
+      size_(std::exchange(other.size_, 0)) {}
+
+// What this held leaves with the other, to be let go there.
+FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
+    std::swap(read_, other.read_);
+    std::swap(mapped_, other.mapped_);
+    std::swap(size_, other.size_);
+    return *this;
+}
+
+FileBytes::~FileBytes() {
+    if (mapped_) ::munmap(const_cast<void*>(mapped_), size_);
 }
 
 void Files::setReader(Reader reader) {

@@ -10,6 +10,27 @@
 
 namespace kovra {
 
+// A file's bytes, mapped from the disk: no copy, and no fresh memory to fault in, which makes a big file much
+// quicker to open. Bytes from an installed reader are held as read.
+class FileBytes {
+public:
+    FileBytes() = default;
+    explicit FileBytes(std::string bytes) : read_(std::move(bytes)) {}
+    FileBytes(const void* mapped, size_t size) : mapped_(mapped), size_(size) {}
+    FileBytes(FileBytes&& other) noexcept;
+    FileBytes& operator=(FileBytes&& other) noexcept;
+    ~FileBytes();
+
+    std::string_view view() const {
+        return mapped_ ? std::string_view(static_cast<const char*>(mapped_), size_) : std::string_view(read_);
+    }
+
+private:
+    std::string read_;
+    const void* mapped_ = nullptr;
+    size_t size_ = 0;
+};
+
 class Files {
 public:
     // The assets folder: searched last, and what relative search paths such as "zh-cn/" start from.
@@ -29,6 +50,8 @@ public:
 
     // The bytes of a file. One that cannot be read is reported as missing, unless its name is empty.
     static std::optional<std::string> read(const std::string& name, const std::string& kind = "file");
+    // The same bytes, for a big file that is only read. An empty file is read.
+    static std::optional<FileBytes> map(const std::string& name, const std::string& kind = "file");
 
     // Takes a full path. `read` goes through the installed reader; an empty one restores `readFromDisk`.
     using Reader = std::function<std::optional<std::string>(const std::string& path)>;

@@ -1,6 +1,7 @@
 #include "services/toolbar/KRToolbar.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/TextureCache.h"
 #include "framework/bridge/BridgeAction.h"
 #include "framework/nodes/HXButton.h"
 #include "framework/utils/HXUtils.h"
@@ -67,20 +68,26 @@ void KRToolbar::onMenuButtonClick(Node* button, HXTouchEvent* event) {
     if (onClick_) onClick_(button, event);
 }
 
+// The picture that the toggle will show is decoded meanwhile, so that entering needs only to show it.
 void KRToolbar::setMusicButtonFile(std::string onPicture, std::string offPicture) {
     musicOnFile_ = std::move(onPicture);
     musicOffFile_ = std::move(offPicture);
+    if (getButtonByTag(ButtonTag::Music)) TextureCache::instance().loadAsync(musicPicture(), {}, {});
+}
+
+std::string KRToolbar::musicPicture() const {
+    const bool muted = HXUtils::getIsBGMusicMute();
+    const std::string& picture = muted ? musicOffFile_ : musicOnFile_;
+    if (picture.empty()) return muted ? defaultMusicOffFile : defaultMusicOnFile;
+    return picture;
 }
 
 void KRToolbar::musicButtonStatus() {
     HXButton* toggle = getButtonByTag(ButtonTag::Music);
     if (!toggle) return;
-    const bool muted = HXUtils::getIsBGMusicMute();
-    std::string picture = muted ? musicOffFile_ : musicOnFile_;
-    if (picture.empty()) picture = muted ? defaultMusicOffFile : defaultMusicOnFile;
     // The toggle may have been made with a stand-in of another size.
     toggle->keepContentSize(false);
-    toggle->loadSpriteTexture(picture);
+    toggle->loadSpriteTexture(musicPicture());
 }
 
 void KRToolbar::onKeyReleased(Key key) {

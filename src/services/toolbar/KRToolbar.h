@@ -40,6 +40,7 @@ public:
     void onEnter() override;
 
 private:
+    std::string musicPicture() const;
     void onKeyReleased(Key key);
     void onBackKeyReleased();
 
