@@ -135,25 +135,31 @@ std::optional<std::string> Files::read(const std::string& name, const std::strin
 
 namespace {
 
-std::optional<FileBytes> held(std::optional<std::string> bytes) {
-    if (!bytes) return std::nullopt;
-    return FileBytes(std::move(*bytes));
+// The pages come whole from the file cache at once, and none of them waits for a touch. An empty file cannot
+// be mapped.
+const void* mapWhole(const std::string& path, size_t& size) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return nullptr;
+    struct stat status {};
+    void* mapped = MAP_FAILED;
+    if (::fstat(file, &status) == 0 && status.st_size > 0)
+        mapped = ::mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
+    ::close(file);
+    if (mapped == MAP_FAILED) return nullptr;
+    size = status.st_size;
+    return mapped;
 }
 
 } // namespace
 
-// The pages come whole from the file cache at once, and none of them waits for a touch.
 std::optional<FileBytes> Files::map(const std::string& name, const std::string& kind) {
-    const std::string path = fullPath(name);
-    if (path.empty() || get(&Settings::reader)) return held(read(name, kind));
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat status {};
-    void* mapped = MAP_FAILED;
-    if (file >= 0 && ::fstat(file, &status) == 0 && status.st_size > 0)
-        mapped = ::mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
-    if (file >= 0) ::close(file);
-    if (mapped != MAP_FAILED) return FileBytes(mapped, status.st_size);
-    return held(read(name, kind));
+    if (const std::string path = fullPath(name); !path.empty() && !get(&Settings::reader)) {
+        size_t size = 0;
+        if (const void* mapped = mapWhole(path, size)) return FileBytes(mapped, size);
+    }
+    std::optional<std::string> bytes = read(name, kind);
+    if (!bytes) return std::nullopt;
+    return FileBytes(std::move(*bytes));
 }
 
 FileBytes::FileBytes(FileBytes&& other) noexcept

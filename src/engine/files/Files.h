@@ -16,7 +16,6 @@ class FileBytes {
 public:
     FileBytes() = default;
     explicit FileBytes(std::string bytes) : read_(std::move(bytes)) {}
-    FileBytes(const void* mapped, size_t size) : mapped_(mapped), size_(size) {}
     FileBytes(FileBytes&& other) noexcept;
     FileBytes& operator=(FileBytes&& other) noexcept;
     ~FileBytes();
@@ -26,6 +25,10 @@ public:
     }
 
 private:
+    friend class Files;
+    // Lets go of the mapping when done.
+    FileBytes(const void* mapped, size_t size) : mapped_(mapped), size_(size) {}
+
     std::string read_;
     const void* mapped_ = nullptr;
     size_t size_ = 0;
