@@ -1,7 +1,8 @@
 // Plays the title and every walk (or those named) and prints what a frame costs in its busiest stage, in
 // milliseconds and in floors: the time that one blended full-screen picture on whole pixels takes, drawn
-// between the walk's own frames so that both meet the same load. Fails over the budget. Frames during a
-// change of scene are not counted.
+// between the walk's own frames so that both meet the same load; and the longest frame of the walk. Every
+// tick is drawn, as in the game, and a frame runs from the start of its tick's update, the touches before it
+// included, to the end of its draw. Fails over the budget. Frames during a change of scene are not counted.
 #include "drive/Walk.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -18,10 +19,12 @@ namespace {
 
 // Each is a limit that a walk must stay under.
 constexpr double mostFloors = 3.5;
-constexpr double longestFrame = 8;
+constexpr double mostAtTheNinetyNinth = 8;
 constexpr double mostOwnWork = 1;
-// Drawing every tick would only make the bench slower.
-constexpr int drawEvery = 3;
+// A 60 Hz screen's refresh.
+constexpr double longestFrame = 1000.0 / 60;
+// Drawing the floor after every frame would only make the bench slower.
+constexpr int floorEvery = 3;
 
 struct Samples : std::vector<double> {
     double mean() const { return std::accumulate(begin(), end(), 0.0) / std::max<size_t>(size(), 1); }
@@ -93,9 +96,9 @@ void playTitle(Player& player) {
     player.stage("title");
 }
 
-// Without a first scene the steps begin at the launch.
+// Without a first scene the steps begin at the launch, and the frames count once the splash has gone.
 bool measure(const std::string& title, std::optional<GameNumber> start, Walk::Steps steps) {
-    Player player;
+    Player player({.pacedLoads = true});
     Floor floor;
     std::map<std::string, Cost> costs;
     std::string stage = "opening";
@@ -106,18 +109,21 @@ bool measure(const std::string& title, std::optional<GameNumber> start, Walk::St
     // The way to the first scene and every change of scene are drawn, as the game draws them, so that a
     // scene's first frames are paid for under the cover as they are in the game; but they are not counted.
     Cost unseen;
-    bool arrived = !start;
+    bool arrived = false;
+    const Scene* splash = start ? nullptr : director().runningScene();
     player.onTick = [&, ticks = 0](double seconds) mutable {
-        if (++ticks % drawEvery != 0) return;
+        if (splash && director().runningScene() != splash) arrived = true;
         if (!arrived || player.isChangingScene()) {
             drawAndRecord(seconds * 1000, unseen);
             return;
         }
         drawAndRecord(seconds * 1000, costs[stage]);
-        floor.sample();
+        if (++ticks % floorEvery == 0) floor.sample();
     };
-    if (start) player.open(*start);
-    arrived = true;
+    if (start) {
+        player.open(*start);
+        arrived = true;
+    }
     steps(player);
 
     Samples all;
@@ -130,9 +136,12 @@ bool measure(const std::string& title, std::optional<GameNumber> start, Walk::St
         *std::ranges::max_element(costs, {}, [](const auto& entry) { return entry.second.whole.mean(); });
     const double mean = cost.whole.mean();
     const double floors = mean / floor.plain();
-    const bool fits = floors < mostFloors && all.percentile(99) < longestFrame && own < mostOwnWork;
-    fmt::print("{:<16}{:<16}{:>7.2f}{:>7.2f}{:>7.2f}{:>9.2f}{:>7.2f}{:>7.2f}{}\n", title, busiest, mean,
-               floors, floor.plain(), floor.filtered(), all.percentile(99), own, fits ? "" : "  over budget");
+    const double longest = all.percentile(100);
+    const bool fits = floors < mostFloors && all.percentile(99) < mostAtTheNinetyNinth && own < mostOwnWork &&
+                      longest < longestFrame;
+    fmt::print("{:<16}{:<16}{:>7.2f}{:>7.2f}{:>7.2f}{:>9.2f}{:>7.2f}{:>7.2f}{:>9.2f}{}\n", title, busiest,
+               mean, floors, floor.plain(), floor.filtered(), all.percentile(99), own, longest,
+               fits ? "" : "  over budget");
     std::fflush(stdout);
     return fits;
 }
@@ -143,8 +152,8 @@ bool measure(const std::string& title, std::optional<GameNumber> start, Walk::St
 int main(int argc, char** argv) {
     using namespace kovra;
     const std::vector<std::string> wanted(argv + 1, argv + argc);
-    fmt::print("{:<16}{:<16}{:>7}{:>7}{:>7}{:>9}{:>7}{:>7}\n", "walk", "busiest stage", "mean", "floors",
-               "floor", "shifted", "99th", "own");
+    fmt::print("{:<16}{:<16}{:>7}{:>7}{:>7}{:>9}{:>7}{:>7}{:>9}\n", "walk", "busiest stage", "mean", "floors",
+               "floor", "shifted", "99th", "own", "longest");
     bool fits = true;
     const auto isWanted = [&](const std::string& name) {
         return wanted.empty() || std::ranges::count(wanted, name) > 0;

@@ -2,6 +2,7 @@
 #include "engine/render/TextureCache.h"
 #include "support/DrawingTest.h"
 
+#include <atomic>
 #include <thread>
 
 namespace kovra {
@@ -88,6 +89,40 @@ TEST_F(Textures, EveryBackgroundLoadIsAnsweredOnceLaterAndInOrder) {
     tick(2);
     EXPECT_EQ(answers.size(), 5u);
     EXPECT_FALSE(cache.isLoading());
+}
+
+TEST_F(Textures, APreparedPictureIsDecodedOnceAndDeterministicDeliveriesCanBePaced) {
+    std::atomic<int> readsOfA = 0;
+    Files::setReader([&](const std::string& path) {
+        if (path.ends_with("/a.png")) ++readsOfA;
+        // The decoder's wait, which a deterministic delivery keeps account of.
+        if (path.ends_with("/slow.png")) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        return Files::readFromDisk(path);
+    });
+    for (const char* file : {"a.png", "b.png", "c.png", "slow.png"}) writePicture(file, Image(40, 40));
+    cache.setPixelsPerDelivery(40 * 40);
+    for (const char* file : {"a.png", "b.png", "c.png"}) cache.prepare(file);
+    Texture* a = cache.load("a.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(cache.find("a.png"), a);
+
+    // The first delivery finds a in the cache and uploads b, which takes all that one may.
+    tick();
+    EXPECT_NE(cache.find("b.png"), nullptr);
+    EXPECT_EQ(cache.find("c.png"), nullptr);
+    tick();
+    EXPECT_NE(cache.find("c.png"), nullptr);
+    EXPECT_FALSE(cache.isLoading());
+    EXPECT_EQ(readsOfA, 1);
+
+    const auto waited = cache.waitedForDecodes();
+    cache.prepare("slow.png");
+    tick();
+    EXPECT_NE(cache.find("slow.png"), nullptr);
+    EXPECT_GE(cache.waitedForDecodes() - waited, std::chrono::milliseconds(20));
+
+    cache.setPixelsPerDelivery(0);
+    Files::setReader({});
 }
 
 } // namespace

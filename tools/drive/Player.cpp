@@ -31,6 +31,8 @@ namespace kovra {
 namespace {
 
 constexpr int ticksPerSecond = 60;
+// About what the decoder finishes in a frame's time.
+constexpr size_t pixelsDecodedInAFrame = 1'000'000;
 
 // Times the sounds as the silent back end does, and has the device play them as well.
 class HeardSilence : public SilentAudio {
@@ -131,6 +133,7 @@ void Player::launch() {
     Files::setWritablePath(options_.dataDir);
     UserDefaults::instance().open(Files::writablePath());
     TextureCache::instance().setDeterministic(true);
+    TextureCache::instance().setPixelsPerDelivery(options_.pacedLoads ? pixelsDecodedInAFrame : 0);
     audio_ = &installAudio(options_.soundDevice);
     host_ =
         std::make_unique<RecordingHost>(Files::writablePath() + "Pictures", Files::writablePath() + "tmp");
@@ -160,10 +163,20 @@ void Player::runFrame(bool toScreen) {
 void Player::tick(int count) {
     for (int i = 0; i < count; ++i) {
         clock_.advance(1.0 / ticksPerSecond);
+        HXLayerJsonPreload::waitUntilIdle();
+        const auto waited = TextureCache::instance().waitedForDecodes();
         const auto start = std::chrono::steady_clock::now();
         runFrame(false);
-        if (onTick) onTick(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const auto took = std::chrono::steady_clock::now() - start + std::exchange(handling_, {}) -
+                          (TextureCache::instance().waitedForDecodes() - waited);
+        if (onTick) onTick(std::chrono::duration<double>(took).count());
     }
+}
+
+void Player::handle(const std::function<void()>& event) {
+    const auto start = std::chrono::steady_clock::now();
+    event();
+    handling_ += std::chrono::steady_clock::now() - start;
 }
 
 void Player::wait(float seconds) {
@@ -224,7 +237,7 @@ void Player::down(const Spot& spot, int finger) {
     const Vec2 point = readyPointOf(spot);
     if (insideWindow(point) != point)
         throw Stuck(fmt::format("({}, {}) lies outside the window", point.x, point.y));
-    input().fingerDown(finger, fingers_[finger] = point);
+    handle([&] { input().fingerDown(finger, fingers_[finger] = point); });
     tick();
 }
 
@@ -234,7 +247,7 @@ void Player::move(const Spot& spot, int finger) {
 }
 
 void Player::up(int finger) {
-    input().fingerUp(finger);
+    handle([&] { input().fingerUp(finger); });
     tick();
 }
 
@@ -291,7 +304,7 @@ void Player::swipe(const Spot& from, Vec2 offset, float seconds) {
 }
 
 void Player::pressBack() {
-    input().keyReleased(Key::Back);
+    handle([] { input().keyReleased(Key::Back); });
     tick();
 }
 

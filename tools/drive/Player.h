@@ -9,6 +9,7 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/Node.h"
 
+#include <chrono>
 #include <map>
 #include <stdexcept>
 
@@ -54,6 +55,9 @@ public:
         // Also sends every sound to the sound device, where there is one, while they still end on the
         // player's clock; so that what the device decodes is counted too.
         bool soundDevice = false;
+        // Hands over no more of the pictures decoded in the background in one tick than the decoder finishes
+        // in about a frame, where otherwise the waits that make a run repeat would gather them all into one.
+        bool pacedLoads = false;
     };
 
     static constexpr float patience = 30;
@@ -160,7 +164,9 @@ public:
     // Marks a moment of a walk at which the game waits for the child and no finger is down.
     void stage(const std::string& name);
     std::function<void(const std::string&)> onStage;
-    // Gets the real seconds that each tick took.
+    // Gets the real seconds that each tick took, with the touches handled just before it, as a window's frame
+    // handles them. The waits that make a run repeat are not in it: a load that the game does in the
+    // background stays there.
     std::function<void(double)> onTick;
 
     const Options& options() const { return options_; }
@@ -176,6 +182,8 @@ private:
     void runFrame(bool toScreen);
     Node* resolve(const Spot& spot);
     Vec2 readyPointOf(const Spot& spot);
+    // Hands an event to the game and keeps its time for the next tick.
+    void handle(const std::function<void()>& event);
 
     Options options_;
     bool ownsDataDir_ = false;
@@ -184,6 +192,7 @@ private:
     std::unique_ptr<GameApplication> application_;
     SilentAudio* audio_ = nullptr;
     std::map<int, Vec2> fingers_;
+    std::chrono::steady_clock::duration handling_{};
 };
 
 } // namespace kovra

@@ -3,6 +3,7 @@
 #include "core/scene/PBase.h"
 #include "core/state/StarCommands.h"
 #include "engine/scene/Notifications.h"
+#include "framework/layout/HXLayerJsonPreload.h"
 #include "services/dialog/KRModalDialog.h"
 
 namespace kovra {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int pulseTag = 5536;
 constexpr float lingerSeconds = 3;
+constexpr const char* layoutFile = "game/json/stars.json";
 
 // Between the dialog's mask and its content.
 void playBehindContent(Node* dialog, const std::string& file) {
@@ -28,11 +30,15 @@ ShowStar* ShowStar::create(ProgressStar stars, bool queueStars, GameNumber targe
     return makeAndInit<ShowStar>(stars, queueStars, target);
 }
 
+void ShowStar::prepare() {
+    HXLayerJsonPreload::preparePictures(layoutFile);
+}
+
 bool ShowStar::init(ProgressStar stars, bool queueStars, GameNumber target) {
     stars_ = stars;
     queueStars_ = queueStars;
     targetGame_ = target;
-    if (!initFromJsonFile("game/json/stars.json")) return false;
+    if (!initFromJsonFile(layoutFile)) return false;
     notifications().post("showcompleted");
     centerInWindow(this);
 

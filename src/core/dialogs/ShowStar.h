@@ -11,6 +11,8 @@ class ShowStar : public HXLayerJson2x {
 public:
     // Null when the layout is missing.
     static ShowStar* create(ProgressStar stars, bool queueStars, GameNumber target = GameNumber::WorldMap);
+    // Decodes the dialog's pictures in the background, so that it opens without waiting for them.
+    static void prepare();
     bool init(ProgressStar stars, bool queueStars, GameNumber target);
 
     // Blocks the parent if that is a scene.

@@ -156,6 +156,7 @@ void PBase::putSaveStarCommand(bool clearFirst) {
 void PBase::delayShowThreeStarAni(ProgressStar stars, bool queueStars, GameNumber target, float wait) {
     setEnabled(false, true);
     if (queueStars) keepResultStars(stars);
+    ShowStar::prepare();
     scheduleOnce("showResult", wait, [=, this] { showThreeStarAni(stars, queueStars, target); });
 }
 

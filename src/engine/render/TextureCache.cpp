@@ -88,6 +88,16 @@ TextureCache& TextureCache::instance() {
 Texture* TextureCache::load(const std::string& file) {
     const std::string key = textures_.contains(file) ? file : keyOf(file);
     if (const auto found = textures_.find(key); found != textures_.end()) return found->second;
+    // Background decodes premultiply.
+    if (requests_ && alpha_ == Image::Alpha::Premultiplied) {
+        const auto decoding = std::ranges::find_if(requests_->open, [&](const Requests::Request& request) {
+            return request.key == key && request.decoded.valid();
+        });
+        if (decoding != requests_->open.end()) {
+            const std::optional<Decoded>& decoded = decoding->decoded.get();
+            return decoded ? keep(Texture::create(decoded->image, decoded->coverage), key, file) : nullptr;
+        }
+    }
     // A picture is held twice while it is decoded and again while it is uploaded. Pictures are mostly loaded
     // while a scene is built, and what the building has freed so far would otherwise add to that peak.
     returnFreeMemory();
@@ -112,17 +122,26 @@ void TextureCache::loadAsync(const std::string& file, std::function<void(Texture
 }
 
 void TextureCache::deliverLoaded() {
+    size_t uploaded = 0;
     // What a callback asks for waits for the next delivery.
     for (size_t due = requests_ ? requests_->open.size() : 0; due > 0 && isLoading(); --due) {
-        if (!deterministic_ && !requests_->open.front().isReady()) return;
+        if (!requests_->open.front().isReady()) {
+            if (!deterministic_) return;
+            const auto start = std::chrono::steady_clock::now();
+            requests_->open.front().decoded.wait();
+            waited_ += std::chrono::steady_clock::now() - start;
+        }
+        if (deterministic_ && pixelsPerDelivery_ > 0 && uploaded >= pixelsPerDelivery_) return;
         const Requests::Request request = std::move(requests_->open.front());
         requests_->open.pop_front();
 
         Ref<Texture> texture = find(request.key);
         if (!texture && request.cached) texture = keep(request.cached, request.key, request.file);
         if (!texture) {
-            if (const std::optional<Decoded>& decoded = request.decoded.get())
+            if (const std::optional<Decoded>& decoded = request.decoded.get()) {
                 texture = keep(Texture::create(decoded->image, decoded->coverage), request.key, request.file);
+                uploaded += decoded->image.pixels().size();
+            }
         }
         if (texture && request.onLoaded) request.onLoaded(texture);
         if (!texture && request.onFailed) request.onFailed();

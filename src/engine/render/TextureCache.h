@@ -5,6 +5,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,10 +23,19 @@ public:
     // cached file. Requests are answered in their order.
     void loadAsync(const std::string& file, std::function<void(Texture*)> onLoaded,
                    std::function<void()> onFailed = {});
+    // Decodes the file in the background unless it is cached, so that a later `load` finds it ready or waits
+    // only for the rest of its decoding. The cache keeps it like any other.
+    void prepare(const std::string& file) { loadAsync(file, {}); }
     // Answers the requests whose files have been decoded. The director calls it once a frame.
     void deliverLoaded();
     // Makes `deliverLoaded` wait for every earlier request, so that a run on a virtual clock repeats.
     void setDeterministic(bool deterministic) { deterministic_ = deterministic; }
+    // How long those waits have taken in all, which a game on a real clock spends on other frames.
+    std::chrono::nanoseconds waitedForDecodes() const { return waited_; }
+    // Has each deterministic delivery stop, after its first picture, once it has uploaded that many pixels (0
+    // for no end), so that the pictures that a wait has gathered come in over the frames as the decoder would
+    // have finished them.
+    void setPixelsPerDelivery(size_t pixels) { pixelsPerDelivery_ = pixels; }
     bool isLoading() const;
     // Drops the open requests unanswered and ends the background thread.
     void cancelLoads();
@@ -63,6 +73,8 @@ private:
     std::unique_ptr<Requests> requests_;
     Image::Alpha alpha_ = Image::Alpha::Premultiplied;
     bool deterministic_ = false;
+    std::chrono::nanoseconds waited_{};
+    size_t pixelsPerDelivery_ = 0;
 };
 
 } // namespace kovra

@@ -132,6 +132,11 @@ void HXLayerJsonPreload::addSkeleton(const std::string& jsonFile, const std::str
     if (parseAtlasFile(atlasFile, info)) info->skeletons.emplace(jsonFile, atlasFile);
 }
 
+void HXLayerJsonPreload::preparePictures(const std::string& layoutFile) {
+    const Record record = scan(std::make_unique<PreloadInfo>(PreloadInfo{.file = layoutFile}));
+    for (const std::string& image : record->images) TextureCache::instance().prepare(image);
+}
+
 void HXLayerJsonPreload::asyncPreload(const std::string& layoutFile, void* userData,
                                       PreloadInfo::Callback callback) {
     announce({.file = layoutFile, .userData = userData, .callback = std::move(callback)});

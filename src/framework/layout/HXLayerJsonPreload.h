@@ -37,6 +37,10 @@ public:
     // The requests whose results the GL thread has not yet taken; their pictures may load for longer.
     int getTaskCount() const { return taskCount_; }
 
+    // Has the texture cache decode the layout's own pictures in the background, with no request and no
+    // events, for what a scene shows later, such as a dialog. Nested layouts and skeletons are left out.
+    static void preparePictures(const std::string& layoutFile);
+
     // For the scans, on any thread. The first adds an atlas's pages, except one named on its first line.
     static bool parseAtlasFile(const std::string& atlasFile, PreloadJsonResourceInfo* info);
     static void addSkeleton(const std::string& jsonFile, const std::string& atlasFile,
