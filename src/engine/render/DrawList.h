@@ -6,7 +6,6 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Window.h"
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <span>
@@ -51,6 +50,11 @@ struct Sampling {
 };
 
 struct DrawCommand {
+    // How many vertices its 16-bit indices reach from `baseVertex`.
+    static constexpr size_t mostVertices = 0x10000;
+    // A quad's two triangles, from its corners: bottom left, bottom right, top left, top right.
+    static constexpr std::uint16_t quadIndices[] = {0, 1, 2, 3, 2, 1};
+
     Ref<Texture> texture;
     Ref<ShaderState> shader;
     BlendFunc blend;
@@ -117,21 +121,6 @@ private:
     bool opaqueReplaces(const Material& material) const;
     bool isOnWholePixels(const Placement& placement, const Rect& area) const;
     bool isSeen(const Vertex* corners) const;
-    struct Box;
-    void trimQuad(Vertex* corners, const std::vector<Box>& covers, bool cuts) const;
-    void trimTurnedQuad(Vertex* corners, const std::vector<Box>& covers) const;
-    void keepInside(Vertex* corners, const Box& box, bool cuts) const;
-    // A quad that is to be added to a command.
-    struct Patch {
-        size_t command;
-        std::array<Vertex, 4> corners;
-    };
-    void cutHoles(Vertex* corners, const std::vector<Box>& covers, const DrawCommand& command,
-                  std::vector<Patch>& patches) const;
-    void cutBand(Vertex* corners, const std::vector<Box>& covers, const DrawCommand& command,
-                 std::vector<Patch>& patches) const;
-    void addPatches(std::vector<Patch>& patches);
-    static void moveEdges(Vertex* corners, const Box& whole, const Box& kept);
     void updateClip();
 
     RenderTarget target_;
