@@ -6,6 +6,7 @@
 #include "core/state/GameManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/ParticleSystem.h"
 #include "framework/scroll/HXScrollLayer.h"
@@ -41,6 +42,14 @@ HXSprite* copyOf(const Node* icon) {
 }
 
 } // namespace
+
+void ScrollItem::prepare(const std::string& prefix, int index) {
+    const auto* row =
+        ConfigDataTemplate<ScrollItemTemplate>::find(HXUtils::stringAddInt(prefix, index + 1, 3));
+    if (!row) return;
+    TextureCache::instance().prepare(menuFrame);
+    TextureCache::instance().prepare(row->cancelItem ? ScrollItemTemplate::cancelPicture : row->iconFile);
+}
 
 ScrollItem* ScrollItem::creat(ScrollLayer* menu, const std::string& prefix, int index,
                               ScrollDragDir direction, bool clickable) {

@@ -18,6 +18,8 @@ public:
     static constexpr char selectNotification[] = "selectItem";
 
     // Null when the key has no row or a picture is missing. A cell without a menu has the small frame.
+    // Decodes the cell's pictures in a menu in the background.
+    static void prepare(const std::string& prefix, int index);
     static ScrollItem* creat(ScrollLayer* menu, const std::string& prefix, int index, ScrollDragDir direction,
                              bool clickable);
 

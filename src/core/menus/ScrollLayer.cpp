@@ -3,6 +3,7 @@
 #include "core/app/Common.h"
 #include "core/state/GameManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "framework/utils/HXUtils.h"
 
@@ -36,6 +37,12 @@ constexpr std::int64_t leastHintGapMs = 9000;
 ScrollLayer* ScrollLayer::create(const std::string& prefix, ScrollDragDir direction, int count,
                                  bool clickable, bool rollIn) {
     return makeAndInit<ScrollLayer>(prefix, direction, count, clickable, rollIn);
+}
+
+void ScrollLayer::prepare(const std::string& prefix, int count) {
+    for (const char* picture : {framePicture, overlayPicture, closedTab})
+        TextureCache::instance().prepare(picture);
+    for (int i = 0; i < count; ++i) ScrollItem::prepare(prefix, i);
 }
 
 bool ScrollLayer::init(const std::string& prefix, ScrollDragDir direction, int count, bool clickable,

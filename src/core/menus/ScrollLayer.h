@@ -15,6 +15,9 @@ public:
     // first showing scrolls through the list from the end.
     static ScrollLayer* create(const std::string& prefix, ScrollDragDir direction, int count, bool clickable,
                                bool rollIn);
+    // Decodes in the background the pictures that such a menu shows when it opens, so that a scene that
+    // knows it will offer one can have them ready.
+    static void prepare(const std::string& prefix, int count);
     using HXLayer::init;
     virtual bool init(const std::string& prefix, ScrollDragDir direction, int count, bool clickable,
                       bool rollIn);
