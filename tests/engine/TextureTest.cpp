@@ -1,5 +1,7 @@
 #include "engine/files/Files.h"
+#include "engine/render/PictureSaver.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "support/DrawingTest.h"
 
 #include <atomic>
@@ -89,6 +91,34 @@ TEST_F(Textures, EveryBackgroundLoadIsAnsweredOnceLaterAndInOrder) {
     tick(2);
     EXPECT_EQ(answers.size(), 5u);
     EXPECT_FALSE(cache.isLoading());
+}
+
+TEST_F(Textures, BackgroundSavesAreAnsweredOnceInOrderAndNoneIsLostAtTheEnd) {
+    PictureSaver& saver = PictureSaver::instance();
+    saver.setDeterministic(false);
+    std::vector<std::string> answers;
+    const auto answer = [&, thread = std::this_thread::get_id()](std::string name) {
+        return [&, name, thread](bool saved) {
+            EXPECT_EQ(std::this_thread::get_id(), thread);
+            answers.push_back(name + (saved ? "" : " failed"));
+        };
+    };
+    writePicture("file.png", Image(2, 2));
+    saver.save(quarteredImage(800, 800), folder.path() + "big.png", false, answer("big"));
+    saver.save(Image(2, 2), folder.path() + "file.png/inside.png", false, answer("inside"));
+    saver.save(Image(3, 3, ink::red), folder.path() + "small.jpg", true, answer("small"));
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(saver.isSaving());
+
+    director().reset();
+    EXPECT_THAT(answers, ElementsAre("big", "inside failed", "small"));
+    EXPECT_FALSE(saver.isSaving());
+    EXPECT_THAT(Image::load(folder.path() + "big.png")->at(700, 100),
+                looksLike(quarteredImage(800, 800).at(700, 100), 0));
+    EXPECT_TRUE(Files::read(folder.path() + "small.jpg")->starts_with("\xFF\xD8"));
+    saver.deliver();
+    EXPECT_EQ(answers.size(), 3u);
+    saver.setDeterministic(true);
 }
 
 TEST_F(Textures, APreparedPictureIsDecodedOnceAndDeterministicDeliveriesCanBePaced) {

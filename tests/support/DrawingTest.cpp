@@ -1,6 +1,7 @@
 #include "support/DrawingTest.h"
 
 #include "engine/files/Files.h"
+#include "engine/render/PictureSaver.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/Window.h"
 
@@ -49,6 +50,7 @@ DrawingTest::DrawingTest() {
     Files::setRoot(folder.path());
     Files::setSearchPaths({});
     TextureCache::instance().setDeterministic(true);
+    PictureSaver::instance().setDeterministic(true);
 }
 
 DrawingTest::~DrawingTest() {

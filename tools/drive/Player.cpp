@@ -12,6 +12,7 @@
 #include "engine/files/Files.h"
 #include "engine/files/UserDefaults.h"
 #include "engine/input/Input.h"
+#include "engine/render/PictureSaver.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/Window.h"
@@ -78,6 +79,10 @@ int ticksIn(float seconds) {
     return static_cast<int>(std::lround(seconds * ticksPerSecond));
 }
 
+std::chrono::nanoseconds waitedForTheBackground() {
+    return TextureCache::instance().waitedForDecodes() + PictureSaver::instance().waitedForSaves();
+}
+
 Vec2 insideWindow(Vec2 point) {
     return glm::clamp(point, Vec2(), windowSize().toVec());
 }
@@ -133,6 +138,7 @@ void Player::launch() {
     Files::setWritablePath(options_.dataDir);
     UserDefaults::instance().open(Files::writablePath());
     TextureCache::instance().setDeterministic(true);
+    PictureSaver::instance().setDeterministic(true);
     TextureCache::instance().setPixelsPerDelivery(options_.pacedLoads ? pixelsDecodedInAFrame : 0);
     audio_ = &installAudio(options_.soundDevice);
     host_ =
@@ -164,11 +170,11 @@ void Player::tick(int count) {
     for (int i = 0; i < count; ++i) {
         clock_.advance(1.0 / ticksPerSecond);
         HXLayerJsonPreload::waitUntilIdle();
-        const auto waited = TextureCache::instance().waitedForDecodes();
+        const auto waited = waitedForTheBackground();
         const auto start = std::chrono::steady_clock::now();
         runFrame(false);
         const auto took = std::chrono::steady_clock::now() - start + std::exchange(handling_, {}) -
-                          (TextureCache::instance().waitedForDecodes() - waited);
+                          (waitedForTheBackground() - waited);
         if (onTick) onTick(std::chrono::duration<double>(took).count());
     }
 }

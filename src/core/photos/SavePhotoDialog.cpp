@@ -3,6 +3,7 @@
 #include "core/app/Common.h"
 #include "core/state/FirstTime.h"
 #include "core/state/GameManager.h"
+#include "engine/render/PictureSaver.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Director.h"
 #include "framework/layout/HXLayerJson.h"
@@ -58,17 +59,18 @@ void SavePhotoDialog::onClickOkButton() {
     savePhotos();
 }
 
-bool SavePhotoDialog::savePhotos() {
+void SavePhotoDialog::savePhotos() {
     RenderTexture* canvas = RenderTexture::create(savedWidth, savedHeight);
-    if (!canvas) return false;
+    if (!canvas) return;
     canvas->beginWithClear();
     canvas->paint(spriteOfHeight(photo_, savedHeight, Size(savedWidth, savedHeight).center()));
     canvas->end();
 
     const std::string name = newFileName();
-    if (!canvas->image().save(GameManager::getAtlasSavePath() + name, true)) return false;
-    GameManager::recordSavedPhoto(name);
-    return true;
+    PictureSaver::instance().save(canvas->image(), GameManager::getAtlasSavePath() + name, true,
+                                  [name](bool saved) {
+                                      if (saved) GameManager::recordSavedPhoto(name);
+                                  });
 }
 
 } // namespace kovra

@@ -15,8 +15,8 @@ public:
     bool init(const std::string& file, Texture* photo);
 
     void onClickOkButton() override;
-    // When the file cannot be written nothing is recorded.
-    bool savePhotos();
+    // The file is written in the background, and recorded once it has been.
+    void savePhotos();
 
 private:
     Ref<Texture> photo_;

@@ -1,12 +1,11 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/base/Memory.h"
+#include "engine/base/Worker.h"
 #include "engine/files/Files.h"
 
-#include <condition_variable>
 #include <deque>
 #include <future>
-#include <thread>
 
 namespace kovra {
 namespace {
@@ -30,32 +29,6 @@ std::string keyOf(const std::string& file) {
     return path.empty() ? file : path;
 }
 
-class Decoder {
-public:
-    void add(Decoding decoding) {
-        const std::lock_guard lock(mutex_);
-        waiting_.push_back(std::move(decoding));
-        wake_.notify_one();
-    }
-
-private:
-    void work(std::stop_token stop) {
-        std::unique_lock lock(mutex_);
-        while (wake_.wait(lock, stop, [this] { return !waiting_.empty(); }) && !stop.stop_requested()) {
-            Decoding decoding = std::move(waiting_.front());
-            waiting_.pop_front();
-            lock.unlock();
-            decoding();
-            lock.lock();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable_any wake_;
-    std::deque<Decoding> waiting_;
-    std::jthread thread_{[this](std::stop_token stop) { work(stop); }};
-};
-
 } // namespace
 
 struct TextureCache::Requests {
@@ -73,7 +46,7 @@ struct TextureCache::Requests {
     };
 
     std::deque<Request> open;
-    Decoder decoder;
+    Worker<Decoding> decoder;
 };
 
 TextureCache::TextureCache() = default;

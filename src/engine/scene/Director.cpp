@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/render/PictureSaver.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Notifications.h"
@@ -79,6 +80,7 @@ void Director::tick() {
     lastTick_ = now;
     input().deliverMoves();
     TextureCache::instance().deliverLoaded();
+    PictureSaver::instance().deliver();
     scheduler().tick(dt, [dt] { Node::stepAllActions(dt); });
     if (fade_) fade_->advance(dt);
 }
@@ -131,6 +133,7 @@ void Director::dropScenes() {
 }
 
 void Director::reset() {
+    PictureSaver::instance().finish();
     dropScenes();
     TextureCache::instance().cancelLoads();
     input().clear();
