@@ -3,16 +3,23 @@
 // between the walk's own frames so that both meet the same load; and the longest frame of the walk. Every
 // tick is drawn, as in the game, and a frame runs from the start of its tick's update, the touches before it
 // included, to the end of its draw. Fails over the budget. Frames during a change of scene are not counted.
+#include "core/dialogs/ClothDialog.h"
+#include "core/dialogs/TipDialog.h"
+#include "core/menus/MakeUpItem.h"
+#include "core/state/GameManager.h"
+#include "core/state/StarCommands.h"
 #include "drive/Walk.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "play/walks/RoomWalk.h"
 
 #include <algorithm>
 #include <chrono>
 #include <fmt/core.h>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 namespace kovra {
 namespace {
@@ -96,13 +103,47 @@ void playTitle(Player& player) {
     player.stage("title");
 }
 
+// Beside the walks: each home's gift on the map, after the stars of its last game.
+void takeTheGifts(Player& player) {
+    player.stage("map");
+    for (int home = GardenHome; home <= ForestHome; ++home) {
+        GameManager::setCurrentHome(home);
+        GameManager::sharedGameManager()->pushGameCommandIntoGame(make<GameStarCommand>(1), true);
+        player.open(GameNumber::WorldMap);
+        player.stage("stars");
+        player.settleOnMap();
+        player.stage("gift");
+    }
+}
+
+// And the tip behind a dress that is still another home's gift.
+void askForAGiftDress(Player& player) {
+    waitForTheRoom(player);
+    openDressUpPanel(player);
+    chooseKind(player, MakeItemType::Dress);
+    MakeUpItem* gift = reachOutfitItem(player, ClothDialog::dressesBeforeGifts + GardenHome + 1);
+    player.stage("panel");
+    player.tap(gift->getItemIconSprite());
+    player.await("the tip", [&] { return player.top<TipDialog>() != nullptr; });
+    player.stage("tip");
+    player.tap("no");
+    player.await("the tip to close", [&] { return !player.top<TipDialog>(); });
+    player.stage("closed");
+}
+
 // Without a first scene the steps begin at the launch, and the frames count once the splash has gone.
 bool measure(const std::string& title, std::optional<GameNumber> start, Walk::Steps steps) {
     Player player({.pacedLoads = true});
     Floor floor;
     std::map<std::string, Cost> costs;
     std::string stage = "opening";
+    // At its first stage each walk takes a photo too, where the scene offers the camera.
+    bool photographed = false;
     player.onStage = [&](const std::string& reached) {
+        if (!std::exchange(photographed, true)) {
+            stage = "photo";
+            player.tryCamera();
+        }
         stage = reached;
         player.wait(2);
     };
@@ -162,5 +203,7 @@ int main(int argc, char** argv) {
     for (const Walk* walk : Walk::all()) {
         if (isWanted(walk->name)) fits &= measure(walk->name, walk->start, walk->steps);
     }
+    if (isWanted("gifts")) fits &= measure("gifts", GameNumber::WorldMap, takeTheGifts);
+    if (isWanted("tip")) fits &= measure("tip", GameNumber::Room, askForAGiftDress);
     return fits ? EXIT_SUCCESS : EXIT_FAILURE;
 }

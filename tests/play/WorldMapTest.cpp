@@ -9,6 +9,7 @@
 #include "core/state/StarCommands.h"
 #include "desktop/WheelPinch.h"
 #include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/GridNode.h"
 #include "framework/bridge/BridgeAction.h"
 #include "framework/skeleton/HXSkeletonAnimation.h"
@@ -200,6 +201,18 @@ TEST_F(WorldMap, NothingLeadsAwayBeforeTheStarsAndTheGiftAreGiven) {
     player.await(
         "the map", [&] { return player.scene()->isEnabled(); }, 3);
     EXPECT_EQ(store().getInt("star"), 3);
+}
+
+TEST_F(WorldMap, TheGiftsPicturesAreReadyBeforeItOpens) {
+    arriveWithStars(4, 1);
+    const auto ready = [] {
+        return TextureCache::instance().find("game/01_common/gift/popgift04.png") &&
+               TextureCache::instance().find("game/03_minigame/p001/ui/icon/giftdress/016.png");
+    };
+    player.await("the gift's pictures or the gift", [&] { return ready() || player.top<ClothDialog>(); });
+    EXPECT_TRUE(ready());
+    EXPECT_EQ(player.top<ClothDialog>(), nullptr);
+    player.await("the gift", [&] { return player.top<ClothDialog>(); });
 }
 
 TEST_F(WorldMap, WithoutStarsThereIsNoGiftAndEveryThirdArrivalAsksForAnInterstitial) {

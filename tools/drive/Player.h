@@ -141,6 +141,8 @@ public:
     // The title and the map (PlayerVoyage.cpp). The first goes from the launch to the map. The others begin
     // on the map, where they first wait for the stars and take the gift, and end in the scene that opens.
     void startFromTitle();
+    // Waits for the stars and takes the gift, if there is one.
+    void settleOnMap();
     void sailTo(int home);
     void openAlbum();
     // Two fingers about the middle of the window, from one distance apart to the other.

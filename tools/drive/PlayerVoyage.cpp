@@ -8,18 +8,6 @@ namespace kovra {
 
 namespace {
 
-// Where the map is in the player's hands: its stars have landed, and she has unwrapped and taken its gift.
-void settleOnMap(Player& player) {
-    player.arriveAt(GameNumber::WorldMap);
-    const auto isFree = [&] { return player.scene()->isEnabled() && !player.top<ClothDialog>(); };
-    player.await("the map or a gift", [&] { return isFree() || player.top<ClothDialog>(); });
-    if (isFree()) return;
-    player.tap("popgift02");
-    player.await("the dress", [&] { return Player::isTouchable(player.node("cloth")); });
-    player.tap("cloth");
-    player.await("the map", isFree);
-}
-
 // Drags the map until the thing is clear of the window's edges and of the buttons there.
 void panTo(Player& player, Node* thing) {
     constexpr int mostPulls = 20;
@@ -43,8 +31,20 @@ void Player::startFromTitle() {
     arriveAt(GameNumber::WorldMap);
 }
 
+// Where the map is in the player's hands: its stars have landed, and she has unwrapped and taken its gift.
+void Player::settleOnMap() {
+    arriveAt(GameNumber::WorldMap);
+    const auto isFree = [&] { return scene()->isEnabled() && !top<ClothDialog>(); };
+    await("the map or a gift", [&] { return isFree() || top<ClothDialog>(); });
+    if (isFree()) return;
+    tap("popgift02");
+    await("the dress", [&] { return Player::isTouchable(node("cloth")); });
+    tap("cloth");
+    await("the map", isFree);
+}
+
 void Player::sailTo(int home) {
-    settleOnMap(*this);
+    settleOnMap();
     Node* castle = node(HXUtils::stringAddInt("castle", home, 3));
     panTo(*this, castle);
     tap(castle);
@@ -66,7 +66,7 @@ void Player::pinch(float from, float to) {
 }
 
 void Player::openAlbum() {
-    settleOnMap(*this);
+    settleOnMap();
     tap("album");
     arriveAt(GameNumber::PhotoWall);
 }

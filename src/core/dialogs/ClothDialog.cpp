@@ -1,6 +1,8 @@
 #include "core/dialogs/ClothDialog.h"
 
 #include "core/scene/PBase.h"
+#include "engine/render/TextureCache.h"
+#include "framework/layout/HXLayerJsonPreload.h"
 #include "tables/ScrollItemTemplate.h"
 
 namespace kovra {
@@ -17,6 +19,13 @@ Vec2 castlePosition(Node* scene) {
     const auto* map = dynamic_cast<PBase*>(scene);
     const Node* castle = map && map->getSceneJson() ? map->getSceneJson()->getSubNode("castle001") : nullptr;
     return scene->toNode(castle ? castle->worldPosition() : windowSize().center());
+}
+
+// Empty where the home has no dress.
+std::string clothOf(int home) {
+    const std::string key = HXUtils::stringAddInt("P001_dress_", home + ClothDialog::dressesBeforeGifts, 3);
+    const auto* row = ConfigDataTemplate<ScrollItemTemplate>::find(key);
+    return row ? HXUtils::replace(row->iconFile, "dress", "giftdress") : "";
 }
 
 } // namespace
@@ -39,10 +48,13 @@ bool ClothDialog::init(const std::string& file, int home) {
     return true;
 }
 
+void ClothDialog::prepare(const std::string& file, int home) {
+    HXLayerJsonPreload::preparePictures(file);
+    if (const std::string cloth = clothOf(home); !cloth.empty()) TextureCache::instance().prepare(cloth);
+}
+
 void ClothDialog::initCloth() {
-    const std::string key = HXUtils::stringAddInt("P001_dress_", home_ + dressesBeforeGifts, 3);
-    if (const auto* row = ConfigDataTemplate<ScrollItemTemplate>::find(key))
-        cloth_->loadSpriteTexture(HXUtils::replace(row->iconFile, "dress", "giftdress"));
+    if (const std::string cloth = clothOf(home_); !cloth.empty()) cloth_->loadSpriteTexture(cloth);
     cloth_->setScale(tiny);
 }
 

@@ -135,6 +135,8 @@ void P017_Main::playCompletedMinGameAni() {
     // Nothing may lead away before the stars and the gift are given; the last command unblocks the map.
     setEnabled(false, true);
     runAction(after(1, [this, game] {
+        // After the purge of the last scene's pictures, and while the stars fly.
+        GameGaveClothsCommand::prepare();
         game->pushGameCommandIntoGame(make<GameGaveClothsCommand>(), false);
         game->runGameCommands(this);
     }));

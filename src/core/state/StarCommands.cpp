@@ -14,6 +14,8 @@ constexpr int flightZ = 5000;
 constexpr float beat = 0.3f;
 
 // NoHome when the current home has no gift left to give.
+constexpr const char* giftLayout = "game/json/giftbox.json";
+
 int homeOwingGift() {
     const int home = GameManager::getCurrentHome(NoHome);
     return home > PalaceHome && !GameManager::isClothGiven(home) ? home : NoHome;
@@ -107,10 +109,14 @@ void GameSaveStarCommand::execute(PBase* scene) {
     scene->setProgressStarNum(getStarNum(), false);
 }
 
+void GameGaveClothsCommand::prepare() {
+    if (const int home = homeOwingGift()) ClothDialog::prepare(giftLayout, home);
+}
+
 void GameGaveClothsCommand::execute(PBase* scene) {
     GameCommand::execute(scene);
     const int home = homeOwingGift();
-    ClothDialog* dialog = home != NoHome ? ClothDialog::create("game/json/giftbox.json", home) : nullptr;
+    ClothDialog* dialog = home != NoHome ? ClothDialog::create(giftLayout, home) : nullptr;
     if (!dialog) return commandCompletedCallBack();
     GameManager::setClothGiven(home);
     Common::sound.play("Common:popup");

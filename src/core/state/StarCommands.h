@@ -30,6 +30,8 @@ public:
 // Offers the gift dress of the current home, once for each home but the heroine's own.
 class GameGaveClothsCommand : public GameCommand {
 public:
+    // Has the pictures of the gift that is owed, if one is, ready by the time it opens.
+    static void prepare();
     void execute(PBase* scene) override;
 };
 
