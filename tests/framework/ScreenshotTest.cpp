@@ -83,6 +83,9 @@ TEST_F(Screenshots, TheAlbumHearsOnlyOfFilesThatWereWritten) {
     HXUtils::saveLastScreenShotToSystemAlbum("My/Album", true, false);
     host.answers[BridgeAction::AlbumFolder] = "";
     HXUtils::saveLastScreenShotToSystemAlbum("Homeless", true, false);
+    // The picture of the screen is written in the background, and told of in the next frame.
+    EXPECT_EQ(host.count(BridgeAction::AlbumSaveFinished), 2);
+    tick();
 
     const std::vector<std::string> added = host.texts(BridgeAction::AlbumFileAdded);
     ASSERT_THAT(added, ElementsAre(testing::MatchesRegex(".*/My/Album/MyAlbum[0-9]{14}\\.jpg")));

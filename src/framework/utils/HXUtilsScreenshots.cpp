@@ -1,5 +1,6 @@
 #include "engine/files/Files.h"
 #include "engine/files/Numbers.h"
+#include "engine/render/PictureSaver.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -18,6 +19,12 @@ std::string lastFile;
 
 const char* extensionFor(bool jpeg) {
     return jpeg ? ".jpg" : ".png";
+}
+
+Image imageToSave(bool unblendAlpha) {
+    Image copy = *lastImage;
+    if (unblendAlpha) HXGraphics::unblendAlpha(copy);
+    return copy;
 }
 
 // Holds a node's bottom left corner at a point, and puts the node back afterwards.
@@ -99,11 +106,7 @@ void HXUtils::releaseLastScreenShot() {
 }
 
 bool HXUtils::saveLastScreenShot(const std::string& path, bool toRGB, bool unblendAlpha) {
-    if (lastImage) {
-        Image copy = *lastImage;
-        if (unblendAlpha) HXGraphics::unblendAlpha(copy);
-        return copy.save(path, toRGB);
-    }
+    if (lastImage) return imageToSave(unblendAlpha).save(path, toRGB);
     if (lastFile.empty()) return false;
     if (!toRGB || !endWith(lastFile, ".png")) return copyFile(Files::fullPath(lastFile), path);
     const std::optional<Image> image = Image::load(lastFile);
@@ -117,12 +120,17 @@ std::string HXUtils::saveLastScreenShot(bool jpeg, bool unblendAlpha) {
 }
 
 void HXUtils::saveLastScreenShotToSystemAlbum(const std::string& albumName, bool jpeg, bool unblendAlpha) {
-    if (std::string path = callaction_retstr(BridgeAction::AlbumFolder, albumName); !path.empty()) {
-        if (!endWith(path, "/")) path += '/';
-        path += replaceAll(albumName, "/", "") + getSystemYMDHMS() + extensionFor(jpeg);
-        if (saveLastScreenShot(path, jpeg, unblendAlpha)) callaction_void(BridgeAction::AlbumFileAdded, path);
-    }
-    callaction_void(BridgeAction::AlbumSaveFinished);
+    std::string path = callaction_retstr(BridgeAction::AlbumFolder, albumName);
+    if (path.empty()) return callaction_void(BridgeAction::AlbumSaveFinished);
+    if (!endWith(path, "/")) path += '/';
+    path += replaceAll(albumName, "/", "") + getSystemYMDHMS() + extensionFor(jpeg);
+    const auto tell = [path](bool saved) {
+        if (saved) callaction_void(BridgeAction::AlbumFileAdded, path);
+        callaction_void(BridgeAction::AlbumSaveFinished);
+    };
+    // A picture of the screen is encoded in the background; one that came from a file is only copied.
+    if (lastImage) return PictureSaver::instance().save(imageToSave(unblendAlpha), path, jpeg, tell);
+    tell(saveLastScreenShot(path, jpeg, unblendAlpha));
 }
 
 } // namespace kovra
