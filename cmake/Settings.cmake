@@ -34,3 +34,9 @@ endif()
 function(kovra_optimise target)
     target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O1>)
 endfunction()
+
+# Every program links the sanitizers' options itself; through the libraries it would get a copy from each.
+if(KOVRA_SANITIZE)
+    add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp)
+    link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:sanitizer_options>)
+endif()
