@@ -3,6 +3,7 @@
 #include "core/characters/GuestModel.h"
 #include "core/scene/PBase.h"
 #include "core/state/GameManager.h"
+#include "engine/render/TextureCache.h"
 #include "play/walks/DoctorWalk.h"
 #include "services/dialog/KRModalDialog.h"
 
@@ -337,6 +338,13 @@ TEST_F(DoctorCold, TheNoseTakesFortySixWipes) {
     int wipes = 0;
     while (nose->opacity() > 0 && wipes < 100) player.move(nose->worldPosition() + Vec2(++wipes % 2, 5));
     EXPECT_EQ(wipes, 46);
+}
+
+TEST_F(DoctorCold, ThePanelIsDecodedWhileItsToolIsOnItsWay) {
+    takeUp(player, "coldicon");
+    for (const char* picture : {"case", "cold/009", "tie/001"})
+        EXPECT_TRUE(TextureCache::instance().find(fmt::format("game/03_minigame/p009/{}.png", picture)))
+            << picture;
 }
 
 TEST_F(DoctorCold, TheBackKeyClosesThePanelWithoutAChoice) {

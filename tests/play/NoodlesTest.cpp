@@ -1,4 +1,5 @@
 #include "core/menus/ScrollLayer.h"
+#include "engine/render/TextureCache.h"
 #include "play/PlayTest.h"
 
 namespace kovra {
@@ -56,6 +57,14 @@ TEST_F(Noodles, NothingIsTakenOnItsWayInAndMissesGoBack) {
     expectMissGoesBack("pasta_icon");
     walkUntil("noodles", "pasta_nried");
     expectMissGoesBack("pasta_nried");
+}
+
+// The scene's preload decodes it too, but the menu's choices let go of it again before the toss.
+TEST_F(Noodles, TheTossIsDecodedByTheTimeTheArrowIsOffered) {
+    walkUntil("noodles", "sideDishes");
+    player.tapItem(3);
+    ASSERT_TRUE(player.node("arrow")->isVisible());
+    EXPECT_TRUE(TextureCache::instance().find("game/skeleton/p011/potwave/potwave.png"));
 }
 
 TEST_F(Noodles, ATossMovesThePiecesAndIsRefusedWhileOneRuns) {

@@ -1,6 +1,8 @@
 // Feeding a guest, the stages of a meal, and plates that fill up again.
 #include "games/table/TableScene.h"
 
+#include "engine/render/TextureCache.h"
+
 namespace kovra {
 
 namespace {
@@ -79,6 +81,8 @@ void TableScene::playWithHands(int chair, const std::string& animation, const st
 }
 
 void TableScene::eat(int chair, const Course& course) {
+    // The bite shows in the meal's second stage.
+    if (!course.bitePicture.empty()) TextureCache::instance().prepare(course.bitePicture);
     for (Node* tool : course.cutlery) tool->setVisible(false);
     if (guestAt(chair)->isPrincessKovra()) {
         ModelBase* hands = places_[chair].hands;

@@ -1,6 +1,9 @@
 #include "games/homes4to6/cooking/Stove.h"
 
+#include "engine/render/TextureCache.h"
+#include "engine/skeleton/SkeletonAtlas.h"
 #include "framework/skeleton/HXSkeletonAnimation.h"
+#include "framework/utils/HXUtils.h"
 
 #include <set>
 
@@ -12,7 +15,13 @@ bool StoveSwitch::init(PBase* scene, std::string clickSound, std::string flameSo
     switch_ = scene->getSceneJson()->getSubSprite("switch");
     if (!switch_) return false;
     switch_->saveCurrentScale();
-    switch_->noClickMoveEffect()->setOnClick([=, this] {
+    // The lit switch is decoded while the finger is down.
+    switch_->noClickMoveEffect()->setOnTouchAble([this] {
+        if (!on_)
+            TextureCache::instance().prepare(HXUtils::addFileSuffix(switch_->getSpriteFileName(), "_", "on"));
+        return true;
+    });
+    switch_->setOnClick([=, this] {
         if (std::exchange(on_, true)) return;
         if (onPressed) onPressed();
         scene_->hideFingerTips();
@@ -38,6 +47,12 @@ void StoveSwitch::resumeHint() {
     switch_->stopAllActions();
     switch_->restoreSavedScale();
     scene_->scheduleOnce("showFingerOnSwitcher", 3, [this] { showFingerOnSwitcher(); });
+}
+
+void preparePourer(const std::string& name) {
+    if (const auto atlas = SkeletonAtlas::load(name + ".atlas")) {
+        for (const std::string& page : atlas->pagePaths()) TextureCache::instance().prepare(page);
+    }
 }
 
 HXSkeletonAnimation* addPourer(const std::string& name, Node* parent, int z, const Node* vessel) {

@@ -53,6 +53,16 @@ bool P009_HealthCare::initTreatObject(const std::string& name) {
     return true;
 }
 
+std::vector<std::string> P009_HealthCare::symptomPictures(Tool kind) {
+    switch (kind) {
+    case Cotton: return {"mian", "mianiconb", "kizu", "cired", "ci"};
+    case ColdMedicine: return {"fever"};
+    case Tissue: return {tissueBoxPicture, "biti"};
+    default: return {};
+    }
+}
+
+// Adds the tool's props and symptoms, whose pictures `symptomPictures` names.
 void P009_HealthCare::bindNodeToBody(Tool kind) {
     using Panel = P009_HealthCare_ChoosePanel;
     if (kind == Cotton) {

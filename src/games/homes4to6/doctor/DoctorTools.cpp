@@ -1,6 +1,7 @@
 // Taking a tool from the shelf and putting it back, and the hand that brings the tray.
 #include "core/scene/Usable.h"
 #include "games/homes4to6/doctor/P009_HealthCare.h"
+#include "games/homes4to6/doctor/P009_HealthCare_ChoosePanel.h"
 
 namespace kovra {
 
@@ -70,6 +71,8 @@ void P009_HealthCare::pickUp(HXSprite* icon, Vec2 finger) {
         prop->followNode(icon, offset, followScale, true);
     };
 
+    // The panel that these open when they reach their symptom is decoded while the tool is on its way.
+    if (icon->tag() == Plaster || icon->tag() == ColdMedicine) P009_HealthCare_ChoosePanel::prepare();
     setUsable(icon, true);
     icon->setZ(heldToolZ);
     icon->runAction(moveTo(0.1f, finger + liftOffsets[icon->tag() - Tweezers]));

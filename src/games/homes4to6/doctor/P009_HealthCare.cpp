@@ -7,6 +7,7 @@
 #include "core/scene/PUtils.h"
 #include "core/scene/Usable.h"
 #include "core/state/GameManager.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Notifications.h"
 #include "framework/layout/HXLayerJsonPreload.h"
 #include "framework/skeleton/HXSkeletonDataCache.h"
@@ -119,6 +120,18 @@ bool P009_HealthCare::initTools() {
 void P009_HealthCare::onEnter() {
     PBase::onEnter();
     addTouchEventListener(true, false);
+}
+
+void P009_HealthCare::onEnterTransitionFinished() {
+    PBase::onEnterTransitionFinished();
+    // The symptoms show when the dialogue ends. Their pictures are decoded meanwhile, once the scene has let
+    // go of the pictures that nothing shows, as it does just after it opens.
+    scheduleOnce("prepareSymptoms", 0.2f, [this] {
+        for (const HXSprite* icon : chosenTools_) {
+            for (const std::string& name : symptomPictures(static_cast<Tool>(icon->tag())))
+                TextureCache::instance().prepare(picturePath(name));
+        }
+    });
 }
 
 void P009_HealthCare::onExit() {

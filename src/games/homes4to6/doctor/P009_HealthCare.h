@@ -19,6 +19,7 @@ public:
     bool init() override;
     bool initSceneJson(const std::string& file) override;
     void onEnter() override;
+    void onEnterTransitionFinished() override;
     void onExit() override;
     void onNpcTalkEndCallBack() override;
     void onClickNextButton() override;
@@ -82,6 +83,7 @@ private:
     // The patient and the symptoms (DoctorPatient.cpp).
     bool isHeroine() const;
     bool initTreatObject(const std::string& name);
+    static std::vector<std::string> symptomPictures(Tool kind);
     void bindNodeToBody(Tool kind);
     void addThornSpots();
     void stickTo(const std::string& bone, Node* node, bool turnsWithIt = false, float turn = 0);

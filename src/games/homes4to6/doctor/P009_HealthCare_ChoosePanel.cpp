@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Notifications.h"
 #include "framework/layout/HXLayerJson.h"
+#include "framework/layout/HXLayerJsonPreload.h"
 #include "framework/nodes/HXSprite.h"
 
 namespace kovra {
@@ -14,6 +15,7 @@ namespace {
 using Panel = P009_HealthCare_ChoosePanel;
 
 constexpr int panelTag = 1000;
+constexpr char layoutFile[] = "game/json/p009popup.json";
 
 constexpr struct {
     const char* kind;
@@ -36,8 +38,12 @@ Panel* P009_HealthCare_ChoosePanel::showPanelChoose(const std::string& kind) {
     return panel;
 }
 
+void P009_HealthCare_ChoosePanel::prepare() {
+    HXLayerJsonPreload::preparePictures(layoutFile);
+}
+
 bool P009_HealthCare_ChoosePanel::init(const std::string& kind) {
-    HXLayerJson* layout = HXLayerJson::create("game/json/p009popup.json");
+    HXLayerJson* layout = HXLayerJson::create(layoutFile);
     if (!layout) return false;
     centerInWindow(layout);
     for (const auto& row : kindRows) {

@@ -18,6 +18,9 @@ public:
 
     // Opens it over the running scene. Null when its layout is missing.
     static P009_HealthCare_ChoosePanel* showPanelChoose(const std::string& kind);
+    // Decodes the panel's pictures, both kinds', in the background, so that it opens without waiting for
+    // them.
+    static void prepare();
     bool init(const std::string& kind);
 
 private:

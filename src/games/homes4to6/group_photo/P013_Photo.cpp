@@ -1,6 +1,7 @@
 #include "games/homes4to6/group_photo/P013_Photo.h"
 
 #include "core/app/PLoader.h"
+#include "core/dialogs/ShowStar.h"
 #include "core/scene/ProgressBar.h"
 #include "core/state/GameManager.h"
 #include "framework/layout/HXLayerJsonPreload.h"
@@ -63,6 +64,9 @@ void P013_Photo::sparkleAt(const Touch& touch) {
 
 void P013_Photo::onEnterTransitionFinished() {
     PBase::onEnterTransitionFinished();
+    // Next, which is there from the start, opens the result when there are stars. Its pictures are decoded
+    // once the scene has let go of the pictures that nothing shows, as it does just after it opens.
+    if (getProgressStarNum() > 0) scheduleOnce("prepareResult", 0.2f, [] { ShowStar::prepare(); });
     playFirstIntoSceneScrollAni();
     startSchedule(voiceTimer, voiceInterval, [this] { playVoiceOfSomeone(); });
 }

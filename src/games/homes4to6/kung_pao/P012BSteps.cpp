@@ -2,6 +2,7 @@
 #include "games/homes4to6/kung_pao/P012B.h"
 
 #include "core/state/FirstTime.h"
+#include "engine/render/TextureCache.h"
 #include "framework/skeleton/HXSkeletonAnimation.h"
 
 namespace kovra {
@@ -14,9 +15,26 @@ constexpr int piecesOfSpice[] = {4, 1, 2, 2, 2, 1, 2, 1, 4, 3};
 constexpr int piecesOfMeat = 30;
 constexpr int piecesOfSideDish = 18;
 constexpr int picturesOfSideDish[] = {3, 1, 1, 3, 3, 1, 2, 3};
+constexpr char oilPourer[] = "game/skeleton/p012/oilfall/oilfall";
+constexpr char saucePourer[] = "game/skeleton/p012/pullmixture/pullmixture";
 
 std::string numbered(const std::string& stem, int number) {
     return HXUtils::stringAddInt(stem, number, 3);
+}
+
+// The pictures of one of the menu's side dishes, as they lie in the wok.
+std::vector<std::string> sideDishPictures(int item) {
+    const std::string stem = numbered("peicai/", item + 1);
+    const int pictures = picturesOfSideDish[item];
+    if (pictures == 1) return {stem};
+    std::vector<std::string> all;
+    for (int number = 1; number <= pictures; ++number) all.push_back(numbered(stem + "_", number));
+    return all;
+}
+
+// What a step shows is decoded in the background while the hand brings its bowl or pot.
+void prepare(const std::vector<std::string>& pictures) {
+    for (const std::string& picture : pictures) TextureCache::instance().prepare(kungPaoPicture(picture));
 }
 
 void removeStandIn(Node* item) {
@@ -31,6 +49,10 @@ bool P012B::initScrollMenu() {
                                 takeFirstTime(FirstTime::WokMenu), 300);
     if (!sideDishMenu_) return false;
     setScrollLayerFingerTips(sideDishMenu_);
+    sideDishMenu_->setScrollItemTouchEvent([](ScrollItem* cell) {
+        prepare(sideDishPictures(cell->getItemIndex()));
+        return true;
+    });
     onMenuChoice(
         sideDishMenu_, [this](HXSprite* dragged) { return isCollided(dragged, hollow_); },
         [this](const MenuChoice& choice) { addSideDish(choice.index); });
@@ -86,6 +108,7 @@ HXSprite* P012B::addPiece(const std::string& picture) {
 }
 
 void P012B::offerOil() {
+    preparePourer(oilPourer);
     moveHand(sceneJson_, "handoil", [this] {
         offer({.item = oil_, .hint = OilHint, .pulsed = oil_, .copied = false}, [this] {
             moveOverWok(oil_, {140, 320}, [this] { pourOil(); });
@@ -95,8 +118,7 @@ void P012B::offerOil() {
 }
 
 void P012B::pourOil() {
-    HXSkeletonAnimation* bottle =
-        addPourer("game/skeleton/p012/oilfall/oilfall", sceneJson_, OilPourerZ, oil_);
+    HXSkeletonAnimation* bottle = addPourer(oilPourer, sceneJson_, OilPourerZ, oil_);
     oil_->setVisible(false);
     Common::sound.play("P012:0003");
     moveHand(sceneJson_, "handoilout");
@@ -114,6 +136,10 @@ void P012B::pourOil() {
 
 // Both bowls stand in the bowl layer.
 void P012B::offerSpices() {
+    std::vector<std::string> spices;
+    for (int spice = 1; spice <= std::ssize(piecesOfSpice); ++spice)
+        spices.push_back(numbered("flavour", spice));
+    prepare(spices);
     moveHand(sceneJson_, "bowlmixed", [this] {
         offer({spiceBowl_, BowlHint, bowlLayer_}, [this] { addSpices(); });
     });
@@ -126,6 +152,7 @@ void P012B::addSpices() {
     Common::sound.play("P012:0012");
     removeStandIn(spiceBowl_);
     moveHand(sceneJson_, "handmixedout");
+    prepare({"raw001", "raw002", "cooked001", "cooked002"});
     runAction(after(1, [this] {
         moveHand(sceneJson_, "handmeat", [this] { offer({meat_, MeatHint, pot_}, [this] { addMeat(); }); });
     }));
@@ -151,10 +178,8 @@ void P012B::addMeat() {
 
 void P012B::addSideDish(int item) {
     if (!sideDishes_.add(item)) return;
-    const std::string stem = numbered("peicai/", item + 1);
-    const int pictures = picturesOfSideDish[item];
-    for (int count = 0; count < piecesOfSideDish; ++count)
-        addPiece(pictures == 1 ? stem : numbered(stem + "_", count % pictures + 1));
+    const std::vector<std::string> pictures = sideDishPictures(item);
+    for (int count = 0; count < piecesOfSideDish; ++count) addPiece(pictures[count % pictures.size()]);
     Common::sound.play("P012:0012");
     setProgressStarNum(sideDishes_.stars(), true);
     if (!sideDishes_.isComplete()) return;
@@ -163,6 +188,8 @@ void P012B::addSideDish(int item) {
 }
 
 void P012B::offerSauce() {
+    preparePourer(saucePourer);
+    prepare({"mixturepour", "mixtureover"});
     sauceBowl_->setVisible(true);
     moveHand(sceneJson_, "bowlmixed", [this] {
         offer({bowlLayer_, BowlHint, bowlLayer_}, [this] {
@@ -172,8 +199,7 @@ void P012B::offerSauce() {
 }
 
 void P012B::pourSauce() {
-    HXSkeletonAnimation* bowl =
-        addPourer("game/skeleton/p012/pullmixture/pullmixture", sceneJson_, SaucePourerZ, bowlLayer_);
+    HXSkeletonAnimation* bowl = addPourer(saucePourer, sceneJson_, SaucePourerZ, bowlLayer_);
     removeStandIn(bowlLayer_);
     moveHand(sceneJson_, "handmixedout", [this] {
         runAction(after(5, [this] { moveHand(sceneJson_, "handshovel", [this] { offerShovel(); }); }));

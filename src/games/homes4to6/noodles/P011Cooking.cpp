@@ -51,6 +51,7 @@ bool P011::initOilBottle() {
 }
 
 void P011::offerOil() {
+    preparePourer(oilFallSkeleton);
     playTimeline(sceneJson_, "oil", slideSound, [this] {
         bottle_->setPositionFromNode(sceneJson_->getSubNode("oil"));
         bottle_->saveCurrentPosition();
@@ -123,7 +124,8 @@ bool P011::initSideDishMenu(bool rollIn) {
     sideDishMenu_ = addSideMenu(sceneJson_, "P011_Peicai_", 6, rollIn, 300);
     if (!sideDishMenu_) return false;
     setScrollLayerFingerTips(sideDishMenu_);
-    sideDishMenu_->setScrollItemTouchEvent([this] {
+    sideDishMenu_->setScrollItemTouchEvent([this](ScrollItem* cell) {
+        prepareChoice(cell);
         schedulePanWarp();
         return true;
     });
@@ -161,6 +163,7 @@ void P011::initPotWaveButton() {
 }
 
 void P011::setPotWaveButtonBlink() {
+    if (tossCount_ == 0) preparePourer(potWaveSkeleton);
     potWaveButton_->stopAllActions();
     potWaveButton_->setVisible(true);
     potWaveButton_->saveCurrentVisible();

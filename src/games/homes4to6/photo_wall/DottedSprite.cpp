@@ -5,12 +5,14 @@
 #include "core/scene/PBase.h"
 #include "core/state/GameManager.h"
 #include "engine/scene/Notifications.h"
+#include "framework/layout/HXLayerJsonPreload.h"
 
 namespace kovra {
 
 namespace {
 
 constexpr int sparkleZ = 1000;
+constexpr char viewerLayout[] = "game/json/p013photoeframe.json";
 
 } // namespace
 
@@ -21,6 +23,10 @@ DottedSprite* DottedSprite::create(const std::string& file, int slot) {
     frame->setInvisibleTouchAble(true);
     frame->setOnClick([frame] { frame->onClickDottedSprite(); });
     return frame;
+}
+
+void DottedSprite::prepareViewer() {
+    HXLayerJsonPreload::preparePictures(viewerLayout);
 }
 
 void DottedSprite::onEnter() {
@@ -75,8 +81,7 @@ void DottedSprite::onPhotosTouchEndedSelector() {
 }
 
 void DottedSprite::onClickDottedSprite() {
-    ShowPhotoDialog* viewer =
-        getHavingPhoto() ? ShowPhotoDialog::create("game/json/p013photoeframe.json", itemIndex_) : nullptr;
+    ShowPhotoDialog* viewer = getHavingPhoto() ? ShowPhotoDialog::create(viewerLayout, itemIndex_) : nullptr;
     if (!viewer) return;
     Common::sound.play("Common:0052_princess");
     Common::sound.play("Common:popup");

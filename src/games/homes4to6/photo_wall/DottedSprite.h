@@ -14,6 +14,8 @@ public:
     static constexpr char printReleased[] = "touchEndedphotos";
 
     static DottedSprite* create(const std::string& file, int slot);
+    // Decodes the viewer's pictures in the background, so that it opens without waiting for them.
+    static void prepareViewer();
 
     int getItemIndex() const { return itemIndex_; }
     void setItemIndex(int slot) { itemIndex_ = slot; }

@@ -1,5 +1,7 @@
 #include "games/homes4to6/plating/PlatingScene.h"
 
+#include "engine/render/TextureCache.h"
+
 namespace kovra {
 
 namespace {
@@ -47,7 +49,10 @@ bool PlatingScene::initPlatingMenus(bool rollIn) {
     const auto addMenu = [&](const std::string& prefix, int count, bool tips) {
         ScrollLayer* menu = addSideMenu(sceneJson_, prefix, count, rollIn, plating_.menuDrop);
         if (!menu) return menu;
-        menu->setScrollItemTouchEvent([this] {
+        menu->setScrollItemTouchEvent([this](ScrollItem* cell) {
+            prepareChoice(cell);
+            // The first pair brings the shadow.
+            if (stage_ == Stage::Chopsticks) TextureCache::instance().prepare(shadowPicture);
             scheduleDishAniScale();
             return true;
         });

@@ -48,8 +48,14 @@ private:
     void playToolCompletedAniEnded();
 
     // Styling (P008_HairStyling.cpp).
-    void beginMenuPhase(Phase phase, const std::string& prefix, int count, bool rollIn,
-                        ScrollCallback onItem);
+    struct Menu {
+        std::string prefix;
+        int count;
+    };
+    Menu menuOf(Phase phase) const;
+    // Decodes the pictures of the phase's menu in the background, so that it opens without waiting for them.
+    void prepareMenu(Phase phase) const;
+    void beginMenuPhase(Phase phase, bool rollIn, ScrollCallback onItem);
     void bindStylingTool(HXBase* tool, bool tapTakesTime, std::function<void()> onTouch,
                          void (P008_Hair::*apply)());
     void offerTool(Node* tool);

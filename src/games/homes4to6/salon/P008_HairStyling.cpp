@@ -19,11 +19,24 @@ constexpr int highlightsForThirdStar = 3;
 
 } // namespace
 
-void P008_Hair::beginMenuPhase(Phase phase, const std::string& prefix, int count, bool rollIn,
-                               ScrollCallback onItem) {
+P008_Hair::Menu P008_Hair::menuOf(Phase phase) const {
+    switch (phase) {
+    case Style: return {"P008_hair_", static_cast<int>(std::size(toolOfStyle))};
+    case Highlights: return {fmt::format("P008_style{}_dye", model_->getSkinIndex() - 1), 3};
+    default: return {"P008_magicTin_", 4};
+    }
+}
+
+void P008_Hair::prepareMenu(Phase phase) const {
+    const Menu menu = menuOf(phase);
+    ScrollLayer::prepare(menu.prefix, menu.count);
+}
+
+void P008_Hair::beginMenuPhase(Phase phase, bool rollIn, ScrollCallback onItem) {
     if (menu_) menu_->removeFromParent();
     phase_ = phase;
-    menu_ = ScrollLayer::create(prefix, ScrollDragDir::Left, count, true, rollIn);
+    const Menu menu = menuOf(phase);
+    menu_ = ScrollLayer::create(menu.prefix, ScrollDragDir::Left, menu.count, true, rollIn);
     if (!menu_) return;
     menu_->setPosition(ScrollLayer::parkingPlace(sceneJson_));
     sceneJson_->addChild(menu_, menuZ);
@@ -82,10 +95,9 @@ HXSkeletonAnimation* P008_Hair::styleTool(int number) const {
 
 void P008_Hair::onToolLayerMoveBackEnded() {
     HXLayer* tools = sceneJson_->getSubLayer("stylelayer");
-    beginMenuPhase(Style, "P008_hair_", std::size(toolOfStyle), takeFirstTime(FirstTime::HairMenus),
-                   [=, this](ScrollItem* cell) {
-                       if (tools->isEnabled()) setHairStyleToolVisible(toolOfStyle[cell->getItemIndex()]);
-                   });
+    beginMenuPhase(Style, takeFirstTime(FirstTime::HairMenus), [=, this](ScrollItem* cell) {
+        if (tools->isEnabled()) setHairStyleToolVisible(toolOfStyle[cell->getItemIndex()]);
+    });
     tools->setZ(styleLayerZ);
     bindStylingTool(
         tools, true, [this] { playStyleToolAni(); }, &P008_Hair::changePrincessHairStyle);
@@ -134,10 +146,9 @@ void P008_Hair::changePrincessHairStyle() {
 
 void P008_Hair::onHairStyleScrollMoveBackEnded() {
     HXSprite* brush = sceneJson_->getSubSprite("lightstool");
-    beginMenuPhase(Highlights, fmt::format("P008_style{}_dye", model_->getSkinIndex() - 1), 3, false,
-                   [=, this] {
-                       if (!brush->isVisible()) offerTool(brush);
-                   });
+    beginMenuPhase(Highlights, false, [=, this] {
+        if (!brush->isVisible()) offerTool(brush);
+    });
     const auto onTouch = [brush] {
         showEffect(brush, true);
         Common::sound.play("Common:button");
@@ -156,7 +167,7 @@ void P008_Hair::changePrincessHairLights() {
 }
 
 void P008_Hair::onHairLightsScrollMoveBackEnded() {
-    beginMenuPhase(Glitter, "P008_magicTin_", 4, false, [this] { onClickHairSprayItem(); });
+    beginMenuPhase(Glitter, false, [this] { onClickHairSprayItem(); });
     HXSkeletonAnimation* tin = sceneJson_->getSubSkeleton("spraytool");
     tin->setCompleteListener([](int, int) { Common::sound.play("P008:0016"); });
     const auto onTouch = [tin] {
@@ -197,6 +208,7 @@ void P008_Hair::onClickNextButton() {
     stopHandMoveGuide();
     sceneJson_->getSubNode(phase_ == Style ? "stylelayer" : "lightstool")->setVisible(false);
     if (menu_) menu_->moveOutSideScene(0, false);
+    prepareMenu(phase_ == Style ? Highlights : Glitter);
     runAction(after(0.8f, [this] {
         phase_ == Style ? onHairStyleScrollMoveBackEnded() : onHairLightsScrollMoveBackEnded();
     }));

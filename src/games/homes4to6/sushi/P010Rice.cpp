@@ -1,6 +1,7 @@
 // The hand brings the nori, and then the spoon with which the child dabs rice all over it.
 #include "games/homes4to6/sushi/P010.h"
 
+#include "engine/render/TextureCache.h"
 #include "framework/touch/HXActions.h"
 
 namespace kovra {
@@ -79,6 +80,8 @@ bool P010::initWoodSpoon() {
 }
 
 void P010::offerSpoon() {
+    // The sheet of rice that the last dab lays.
+    TextureCache::instance().prepare(picture("ricepiece"));
     spoon_->followNode(nullptr);
     spoon_->setPositionFromNode(spoonInHand_);
     spoon_->saveCurrentPosition();
