@@ -1,9 +1,11 @@
 #include "core/dialogs/TipDialog.h"
 #include "core/scene/PBase.h"
 #include "core/state/GameManager.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "play/PlayTest.h"
 #include "play/walks/RoomWalk.h"
+#include "tables/OutfitTemplates.h"
 
 namespace kovra {
 namespace {
@@ -146,6 +148,19 @@ TEST_F(Room, ASecondTapTakesOffACrownButNotADress) {
     chooseKind(player, MakeItemType::Dress);
     EXPECT_EQ(stored("dress"), "P001_dress_004");
     EXPECT_THAT(highlighted(), ElementsAre(4));
+}
+
+// Putting one on frees every picture that nothing shows, as a tap in any menu does.
+TEST_F(Room, WhatTheItemsOfAListPutOnIsDecodedAheadAndOutlastsAPurge) {
+    enterAndChoose(MakeItemType::Crown);
+    tapItem(2);
+    player.wait(0.5f);
+    for (const int number : {5, 13}) {
+        const auto* row = ConfigDataTemplate<CrownTemplate>::find(fmt::format("P001_crown_{:03}", number));
+        ASSERT_TRUE(row);
+        for (const SlotPicture& picture : row->pictures())
+            EXPECT_TRUE(TextureCache::instance().find(picture.file)) << picture.file;
+    }
 }
 
 TEST_F(Room, DroppingWhatSheWearsLeavesItMarkedAsWorn) {

@@ -16,7 +16,6 @@ namespace kovra {
 
 namespace {
 
-constexpr char placeholderPicture[] = "game/03_minigame/p001/ui/icon/dress/dummy.png";
 constexpr int watchTag = 5569;
 constexpr int copyZ = 500;
 

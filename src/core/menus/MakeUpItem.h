@@ -13,6 +13,8 @@ class MakeUpItem : public ScrollItem {
 public:
     // Moves the highlight among the items. Its payload is the item's number, a Boxed<int>.
     static constexpr char wornNotification[] = "MakeUpItem";
+    // What a gift dress shows until it has been given and unveiled.
+    static constexpr char placeholderPicture[] = "game/03_minigame/p001/ui/icon/dress/dummy.png";
 
     // Items are numbered from 1. Null when the key has no row or a picture is missing.
     static MakeUpItem* creat(const std::string& prefix, int number, ScrollDragDir direction, bool clickable);

@@ -4,6 +4,9 @@
 #include "core/state/FirstTime.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "framework/utils/HXUtils.h"
+#include "tables/OutfitTemplates.h"
+#include "tables/ScrollItemTemplate.h"
 
 namespace kovra {
 
@@ -50,6 +53,34 @@ const Kind& kindOf(MakeItemType type) {
     return kinds[static_cast<int>(type)];
 }
 
+std::string prefixOf(MakeItemType type) {
+    return "P001_" + kindOf(type).name + "_";
+}
+
+template <class Row>
+std::vector<std::string> filesOf(const std::string& key) {
+    std::vector<std::string> files;
+    if (const Row* row = ConfigDataTemplate<Row>::find(key))
+        for (const SlotPicture& picture : row->pictures()) files.push_back(picture.file);
+    return files;
+}
+
+// What wearing the item shows on the model, and its dragged copy. A new hair is a skin of the model's own.
+std::vector<std::string> wornPicturesOf(MakeItemType type, const std::string& key) {
+    std::vector<std::string> files;
+    switch (type) {
+    case MakeItemType::Acc: break;
+    case MakeItemType::Cappa: files = filesOf<CappaTemplate>(key); break;
+    case MakeItemType::Crown: files = filesOf<CrownTemplate>(key); break;
+    case MakeItemType::Dress: files = filesOf<ClothTemplate>(key); break;
+    case MakeItemType::Glove: files = filesOf<GloveTemplate>(key); break;
+    case MakeItemType::Hair: return files;
+    }
+    if (const auto* row = ConfigDataTemplate<ScrollItemTemplate>::find(key); row && !row->itemFile.empty())
+        files.push_back(row->itemFile);
+    return files;
+}
+
 HXScrollItem* entryOf(HXLayer* content, const ScrollItem* cell) {
     return HXScrollItem::create(content, 0, content->contentSize().height + cell->getRow().cellHeightAdd);
 }
@@ -84,6 +115,7 @@ bool MakeUpLayer::init() {
 
 void MakeUpLayer::show(float wait) {
     if (status_ != Status::Hidden) return;
+    prepareLists();
     rollsIn_ = rollsIn_ || takeFirstTime(FirstTime::DressUpPanel);
     if (rollsIn_) {
         windUp(categories_);
@@ -155,9 +187,31 @@ bool MakeUpLayer::initLeftClickScroll() {
 }
 
 void MakeUpLayer::resetRightScrollLayer(MakeItemType type) {
+    prepareWorn(type);
     if (items_) items_->removeFromParent();
     items_ = addList(creatRightScrollItem(type), {135, -15, 250, 350}, 130);
     if (takeFirstTime(kindOf(type).firstList)) rollIn(items_, 0.5f);
+}
+
+// While the panel slides in, so that a kind's list opens without a decode.
+void MakeUpLayer::prepareLists() {
+    if (std::exchange(listsPrepared_, true)) return;
+    listPictures_.prepare(MakeUpItem::placeholderPicture);
+    for (int kind = 0; kind < std::ssize(kinds); ++kind) {
+        for (int index = 0; index < 2 * kinds[kind].rows; ++index)
+            for (const std::string& picture : ScrollItem::pictures(prefixOf(MakeItemType(kind)), index))
+                listPictures_.prepare(picture);
+    }
+}
+
+// The items of one kind at a time, from the moment their list is shown.
+void MakeUpLayer::prepareWorn(MakeItemType type) {
+    wornPictures_.release();
+    for (int number = 1; number <= 2 * kindOf(type).rows; ++number) {
+        for (const std::string& picture :
+             wornPicturesOf(type, HXUtils::stringAddInt(prefixOf(type), number, 3)))
+            wornPictures_.prepare(picture);
+    }
 }
 
 HXScrollItems MakeUpLayer::creatRightScrollItem(MakeItemType type) {
@@ -182,7 +236,7 @@ HXScrollItems MakeUpLayer::creatRightScrollItem(MakeItemType type) {
 
 MakeUpItem* MakeUpLayer::creatMakeUpItem(MakeItemType type, int number) {
     const std::string& name = kindOf(type).name;
-    MakeUpItem* item = MakeUpItem::creat("P001_" + name + "_", number, ScrollDragDir::Left, true);
+    MakeUpItem* item = MakeUpItem::creat(prefixOf(type), number, ScrollDragDir::Left, true);
     if (!item) return nullptr;
     item->setClickScrollItemEvent([=, this] { doEventMakeUpItemClick(type, item->getScrollItemKey()); });
     item->setClickCancelItemEvent([=, this] { doEventCancelItem(type, item->getScrollItemKey()); });

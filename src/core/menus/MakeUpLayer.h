@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/characters/PrincessModel.h"
+#include "core/menus/HeldPictures.h"
 #include "core/menus/MakeUpItem.h"
 #include "framework/scroll/HXScrollLayer.h"
 
@@ -43,6 +44,8 @@ private:
     void resetRightScrollLayer(MakeItemType type);
     HXScrollItems creatRightScrollItem(MakeItemType type);
     MakeUpItem* creatMakeUpItem(MakeItemType type, int number);
+    void prepareLists();
+    void prepareWorn(MakeItemType type);
 
     void doEventMakeUpItemClick(MakeItemType type, const std::string& key);
     void doEventCancelItem(MakeItemType type, const std::string& key);
@@ -57,6 +60,10 @@ private:
     Status status_ = Status::Hidden;
     bool rollsIn_ = false;
     bool renderPaused_ = false;
+    // Every list's cells, from the first showing on, and what the items of the list in view put on her.
+    HeldPictures listPictures_;
+    HeldPictures wornPictures_;
+    bool listsPrepared_ = false;
 };
 
 } // namespace kovra

@@ -6,7 +6,6 @@
 #include "core/state/GameManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/ParticleSystem.h"
 #include "framework/scroll/HXScrollLayer.h"
@@ -17,6 +16,8 @@ namespace kovra {
 namespace {
 
 constexpr char menuFrame[] = "game/03_minigame/common/ui/frame007.png";
+// What a chosen cell in a menu shows about its icon.
+constexpr char chosenFrame[] = "game/03_minigame/common/ui/frame007_l.png";
 constexpr char smallFrame[] = "game/03_minigame/common/ui/frame008.png";
 constexpr int particleTag = 3679;
 constexpr int particleZ = 1000;
@@ -43,12 +44,11 @@ HXSprite* copyOf(const Node* icon) {
 
 } // namespace
 
-void ScrollItem::prepare(const std::string& prefix, int index) {
+std::vector<std::string> ScrollItem::pictures(const std::string& prefix, int index) {
     const auto* row =
         ConfigDataTemplate<ScrollItemTemplate>::find(HXUtils::stringAddInt(prefix, index + 1, 3));
-    if (!row) return;
-    TextureCache::instance().prepare(menuFrame);
-    TextureCache::instance().prepare(row->cancelItem ? ScrollItemTemplate::cancelPicture : row->iconFile);
+    if (!row) return {};
+    return {menuFrame, chosenFrame, row->cancelItem ? ScrollItemTemplate::cancelPicture : row->iconFile};
 }
 
 ScrollItem* ScrollItem::creat(ScrollLayer* menu, const std::string& prefix, int index,

@@ -17,9 +17,9 @@ public:
     // The notification that moves the highlight in every menu on show. Its payload is a Boxed<int>.
     static constexpr char selectNotification[] = "selectItem";
 
+    // The pictures of such a cell in a menu, chosen or not.
+    static std::vector<std::string> pictures(const std::string& prefix, int index);
     // Null when the key has no row or a picture is missing. A cell without a menu has the small frame.
-    // Decodes the cell's pictures in a menu in the background.
-    static void prepare(const std::string& prefix, int index);
     static ScrollItem* creat(ScrollLayer* menu, const std::string& prefix, int index, ScrollDragDir direction,
                              bool clickable);
 

@@ -39,10 +39,19 @@ ScrollLayer* ScrollLayer::create(const std::string& prefix, ScrollDragDir direct
     return makeAndInit<ScrollLayer>(prefix, direction, count, clickable, rollIn);
 }
 
+std::vector<std::string> ScrollLayer::pictures(const std::string& prefix, int count) {
+    std::vector<std::string> files{framePicture, overlayPicture, closedTab, openTab};
+    for (int i = 0; i < count; ++i) {
+        std::ranges::copy(ScrollItem::pictures(prefix, i), std::back_inserter(files));
+        const auto* row =
+            ConfigDataTemplate<ScrollItemTemplate>::find(HXUtils::stringAddInt(prefix, i + 1, 3));
+        if (row && row->itemFile.ends_with(".png")) files.push_back(row->itemFile);
+    }
+    return files;
+}
+
 void ScrollLayer::prepare(const std::string& prefix, int count) {
-    for (const char* picture : {framePicture, overlayPicture, closedTab})
-        TextureCache::instance().prepare(picture);
-    for (int i = 0; i < count; ++i) ScrollItem::prepare(prefix, i);
+    for (const std::string& picture : pictures(prefix, count)) TextureCache::instance().prepare(picture);
 }
 
 bool ScrollLayer::init(const std::string& prefix, ScrollDragDir direction, int count, bool clickable,
@@ -56,6 +65,7 @@ bool ScrollLayer::initBgSprite() {
     HXSprite* frame = HXSprite::create(framePicture);
     HXSprite* overlay = HXSprite::create(overlayPicture);
     switchTab_ = HXSprite::create(closedTab);
+    tabs_.prepare(openTab);
     if (!frame || !overlay || !switchTab_) return false;
     const Size size = frame->contentSize();
     setContentSize(size);

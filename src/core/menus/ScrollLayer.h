@@ -2,6 +2,7 @@
 // the scene, remembers what the scene placed from it, and asks for a finger hint while nothing happens.
 #pragma once
 
+#include "core/menus/HeldPictures.h"
 #include "core/menus/ScrollItem.h"
 #include "framework/scroll/HXScrollLayer.h"
 
@@ -15,8 +16,9 @@ public:
     // first showing scrolls through the list from the end.
     static ScrollLayer* create(const std::string& prefix, ScrollDragDir direction, int count, bool clickable,
                                bool rollIn);
-    // Decodes in the background the pictures that such a menu shows when it opens, so that a scene that
-    // knows it will offer one can have them ready.
+    // The pictures that such a menu shows and those that its cells put into the scene. `prepare` decodes them
+    // in the background, so that a scene that knows it will offer one can have them ready.
+    static std::vector<std::string> pictures(const std::string& prefix, int count);
     static void prepare(const std::string& prefix, int count);
     using HXLayer::init;
     virtual bool init(const std::string& prefix, ScrollDragDir direction, int count, bool clickable,
@@ -104,6 +106,8 @@ private:
     void onClickSwitchSprite();
     bool isStackFull() const { return dealCancel_ && getPutIntoStackNodeNumber() >= stackMaxNum_; }
 
+    // While it lives, so that the purge after a tap leaves the other tab ready to be shown.
+    HeldPictures tabs_;
     Weak<HXSprite> switchTab_;
     Weak<HXScrollLayer> list_;
     std::vector<Weak<ScrollItem>> items_;

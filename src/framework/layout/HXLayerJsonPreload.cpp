@@ -133,8 +133,12 @@ void HXLayerJsonPreload::addSkeleton(const std::string& jsonFile, const std::str
 }
 
 void HXLayerJsonPreload::preparePictures(const std::string& layoutFile) {
+    for (const std::string& image : picturesOf(layoutFile)) TextureCache::instance().prepare(image);
+}
+
+std::vector<std::string> HXLayerJsonPreload::picturesOf(const std::string& layoutFile) {
     const Record record = scan(std::make_unique<PreloadInfo>(PreloadInfo{.file = layoutFile}));
-    for (const std::string& image : record->images) TextureCache::instance().prepare(image);
+    return {record->images.begin(), record->images.end()};
 }
 
 void HXLayerJsonPreload::asyncPreload(const std::string& layoutFile, void* userData,

@@ -10,6 +10,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace kovra {
 
@@ -40,6 +41,8 @@ public:
     // Has the texture cache decode the layout's own pictures in the background, with no request and no
     // events, for what a scene shows later, such as a dialog. Nested layouts and skeletons are left out.
     static void preparePictures(const std::string& layoutFile);
+    // Those pictures, for a caller that prepares them itself.
+    static std::vector<std::string> picturesOf(const std::string& layoutFile);
 
     // For the scans, on any thread. The first adds an atlas's pages, except one named on its first line.
     static bool parseAtlasFile(const std::string& atlasFile, PreloadJsonResourceInfo* info);

@@ -20,6 +20,14 @@ constexpr int choicesForLastStar = 3;
 // The pot's slides end within a wide window, so it fades over their outer ends.
 constexpr float potFade = 0.15f;
 
+struct CupMenu {
+    const char* prefix;
+    int count;
+};
+
+constexpr CupMenu artMenu{"P006_art_", 6};
+constexpr CupMenu decoMenu{"P006_deco_", 8};
+
 // How far each drawing lies from the origin of the skeleton that draws it.
 Vec2 artOffset(const std::string& animation) {
     static const std::map<std::string, Vec2> offsets = {
@@ -63,11 +71,11 @@ void P006_Coffee::showCup() {
         layout->setPositionY(layout->position().y - winSize_.height);
     setMoveGuideParent(cupJson_);
 
-    artMenu_ = createMenu("P006_art_", 6, takeFirstTime(FirstTime::CoffeeArtMenu));
+    artMenu_ = createMenu(artMenu.prefix, artMenu.count, takeFirstTime(FirstTime::CoffeeArtMenu));
     artMenu_->setScrollItemTouchEvent([this] { return onFlowerItemTouchAble(); });
     artMenu_->setClickScrollItemEvent([this](ScrollItem* cell) { onClickFlowerScrollItem(cell); });
     artMenu_->setScrollItemCollisonEndedEvent([this](ScrollItem* cell) { onFlowerItemCollisonEnded(cell); });
-    decoMenu_ = createMenu("P006_deco_", 8, takeFirstTime(FirstTime::CoffeeDecorationMenu));
+    decoMenu_ = createMenu(decoMenu.prefix, decoMenu.count, takeFirstTime(FirstTime::CoffeeDecorationMenu));
     decoMenu_->setClickScrollItemEvent([this](ScrollItem* cell) { onClickDecoScrollItem(cell); });
     decoMenu_->setScrollItemCollisonEndedEvent([this](ScrollItem* cell) { onDecoItemCollisonEnded(cell); });
 
@@ -78,6 +86,12 @@ void P006_Coffee::showCup() {
 
     const auto bringCup = [this] { cupJson_->getSubNode("coffeeCup")->runAction(moveBy(0.5f, {-950, 60})); };
     runAction(sequence(after(0.5f, bringCup), after(0.5f, [this] { bringServingPot(); })));
+}
+
+void P006_Coffee::prepareCupMenus() {
+    for (const CupMenu& menu : {artMenu, decoMenu})
+        for (const std::string& picture : ScrollLayer::pictures(menu.prefix, menu.count))
+            cupMenus_.prepare(picture);
 }
 
 ScrollLayer* P006_Coffee::createMenu(const std::string& prefix, int count, bool rollIn) {

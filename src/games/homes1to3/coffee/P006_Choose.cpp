@@ -83,6 +83,8 @@ void P006_Choose::onEnterTransitionFinished() {
     for (const Treat& treat : {coffee, cake}) {
         sceneJson_->getSubSkeleton(treat.icon)->playAnimation("aniIdle", true);
         playBubbleEffectWithCurrentScale(sceneJson_->getSubNode(treat.frame));
+        const HXSprite* frame = sceneJson_->getSubSprite(treat.frame);
+        chosenFrames_.prepare(HXUtils::addFileSuffix(frame->getSpriteFileName(), "_", "l"));
     }
 }
 

@@ -1,6 +1,7 @@
 // The first scene of the cocoa hills: after a word with the prince, the player picks coffee or cake.
 #pragma once
 
+#include "core/menus/HeldPictures.h"
 #include "core/scene/PBase.h"
 
 namespace kovra {
@@ -23,6 +24,8 @@ private:
     void onChooseNode(Node* node, HXTouchEvent* event);
 
     Weak<GuestModel> prince_;
+    // The frames as they look when chosen.
+    HeldPictures chosenFrames_;
 };
 
 } // namespace kovra

@@ -110,6 +110,7 @@ HXSkeletonAnimation* P006_Coffee::getAnimation(const std::string& name, HXLayerJ
 void P006_Coffee::onEnterTransitionFinished() {
     PBase::onEnterTransitionFinished();
     bringBag();
+    prepareCupMenus();
 }
 
 bool P006_Coffee::onToolItemTouchAble(Node* node, HXTouchEvent* event) {

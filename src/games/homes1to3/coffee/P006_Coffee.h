@@ -3,6 +3,7 @@
 // its place, and its arrival there brings on the next tool. The finished cup travels to the tea party.
 #pragma once
 
+#include "core/menus/HeldPictures.h"
 #include "core/scene/CircleBy.h"
 #include "core/scene/PBase.h"
 #include "framework/nodes/HXSprite.h"
@@ -127,6 +128,7 @@ private:
     bool initCup();
     void showCup();
     ScrollLayer* createMenu(const std::string& prefix, int count, bool rollIn);
+    void prepareCupMenus();
     void bringServingPot();
     void pourCoffee();
     void onCoffeePoured();
@@ -162,6 +164,8 @@ private:
     Weak<HXSprite> cupCopy_;
     Weak<ScrollLayer> artMenu_;
     Weak<ScrollLayer> decoMenu_;
+    // Those of the cup's menus and of what their cells put into the cup, from the start.
+    HeldPictures cupMenus_;
     bool coffeePoured_ = false;
     bool artPlaying_ = false;
     bool artLocked_ = false;

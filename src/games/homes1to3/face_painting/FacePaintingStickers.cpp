@@ -10,15 +10,29 @@ enum StickerZ { DroppedZ = 100, TappedZ = 2000, HeldZ = 5000, SparkleZ = 5000 };
 
 constexpr int mostTries = 1000;
 
+struct StickerMenu {
+    const char* prefix;
+    int count;
+};
+
+constexpr StickerMenu visions{"P004_Vision_", 15};
+constexpr StickerMenu flowers{"P004_Flower_", 21};
+
 } // namespace
+
+void P004::prepareStickerMenus() {
+    for (const StickerMenu& menu : {visions, flowers})
+        for (const std::string& picture : ScrollLayer::pictures(menu.prefix, menu.count))
+            laterMenus_.prepare(picture);
+}
 
 void P004::onFaceScrollMoveBackEnded() {
     Common::sound.play("P004:0010");
-    offerStickers(Step::Visions, "P004_Vision_", 15, FirstTime::FaceVisionMenu);
+    offerStickers(Step::Visions, visions.prefix, visions.count, FirstTime::FaceVisionMenu);
 }
 
 void P004::onVisionScrollMoveBackEnded() {
-    offerStickers(Step::Flowers, "P004_Flower_", 21, FirstTime::FaceFlowerMenu);
+    offerStickers(Step::Flowers, flowers.prefix, flowers.count, FirstTime::FaceFlowerMenu);
     showNextButton();
 }
 

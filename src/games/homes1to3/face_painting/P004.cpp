@@ -62,6 +62,7 @@ bool P004::replaceMenu(const std::string& prefix, int count, FirstTime occasion)
 void P004::onEnterTransitionFinished() {
     PBase::onEnterTransitionFinished();
     menu_->initItemSelectFromIndex(0);
+    prepareStickerMenus();
 }
 
 void P004::onNpcTalkEndCallBack() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/characters/PrincessBulk.h"
+#include "core/menus/HeldPictures.h"
 #include "core/menus/ScrollLayer.h"
 #include "core/scene/PBase.h"
 #include "core/state/FirstTime.h"
@@ -65,6 +66,7 @@ private:
     void onFaceScrollMoveBackEnded();
     void onVisionScrollMoveBackEnded();
     void offerStickers(Step step, const std::string& prefix, int count, FirstTime occasion);
+    void prepareStickerMenus();
     bool isOnFace(Vec2 pointInWorld) const;
     Vec2 randomPointOnFace() const;
     void onClickScrollItemAddDecor(ScrollItem* cell);
@@ -90,6 +92,8 @@ private:
     Step step_ = Step::Painting;
     Weak<PrincessBulk> face_;
     Weak<ScrollLayer> menu_;
+    // Those of the sticker menus and their stickers, from the start.
+    HeldPictures laterMenus_;
 };
 
 } // namespace kovra

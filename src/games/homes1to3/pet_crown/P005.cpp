@@ -21,6 +21,12 @@ constexpr int petZ = 500;
 constexpr int crownZ = 600;
 constexpr int menuZ = 800;
 constexpr int decorationsForStar = 5;
+constexpr char shapesPrefix[] = "P005_crown_";
+constexpr int shapesCount = 8;
+constexpr char gemsPrefix[] = "P005_fit_";
+constexpr int gemsCount = 16;
+constexpr char decorationsPrefix[] = "P005_back_";
+constexpr int decorationsCount = 33;
 
 } // namespace
 
@@ -62,6 +68,11 @@ void P005::onEnterTransitionFinished() {
     PBase::onEnterTransitionFinished();
     moveScrollLayerIntoScene(1.5f);
     Common::sound.play("P005:00010_princess");
+    for (const auto& [prefix, count] : {std::pair{shapesPrefix, shapesCount},
+                                        {gemsPrefix, gemsCount},
+                                        {decorationsPrefix, decorationsCount}})
+        for (const std::string& picture : ScrollLayer::pictures(prefix, count))
+            menuPictures_.prepare(picture);
 }
 
 void P005::onSnapshotBefore() {
@@ -97,7 +108,7 @@ void P005::moveScrollLayerOutOfScene(void (P005::*then)()) {
 
 // First the shape. It is taken wherever it is dropped, and can be changed until Next.
 bool P005::initScrollLayer() {
-    if (!replaceMenu("P005_crown_", 8, true, FirstTime::CrownMenu)) return false;
+    if (!replaceMenu(shapesPrefix, shapesCount, true, FirstTime::CrownMenu)) return false;
     menu_->setClickScrollItemEvent(
         [this](ScrollItem* cell) { onClickCrownScrollItem(cell->getItemIndex()); });
     menu_->setScrollItemCollisonEndedEvent(
@@ -121,7 +132,7 @@ void P005::onCrownScrollItemCollisonEnded(ScrollItem* cell) {
 
 // Then the gems, until every place is filled.
 void P005::onCrownScrollMoveBackEnded() {
-    if (!replaceMenu("P005_fit_", 16, false, FirstTime::CrownGemMenu)) return;
+    if (!replaceMenu(gemsPrefix, gemsCount, false, FirstTime::CrownGemMenu)) return;
     menu_->setScrollItemMovingCollisionEvent(
         [this](ScrollItem* cell) { return crown_->checkGemPutIntoCrownSpace(cell); });
     menu_->setScrollItemCollisonEndedEvent([this](ScrollItem* cell) { onGemScrollItemCollisonEnded(cell); });
@@ -160,7 +171,7 @@ void P005::onGemScrollMoveBackEnded() {
     phase_ = Phase::Decorations;
     showNextButton();
     nextButton_->setEnabled(true, true);
-    if (!replaceMenu("P005_back_", 33, true, FirstTime::CrownDecorationMenu)) return;
+    if (!replaceMenu(decorationsPrefix, decorationsCount, true, FirstTime::CrownDecorationMenu)) return;
     menu_->setDealCancel(true);
     menu_->setClickScrollItemEvent([this](ScrollItem* cell) { onClickDecorScrollItem(cell); });
     menu_->setScrollItemMovingCollisionEvent(

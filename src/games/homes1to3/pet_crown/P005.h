@@ -3,6 +3,7 @@
 // painted face on its way to the group photo.
 #pragma once
 
+#include "core/menus/HeldPictures.h"
 #include "core/scene/PBase.h"
 
 namespace kovra {
@@ -53,6 +54,9 @@ private:
     Weak<AnimalBulk> pet_;
     Weak<PetCrown> crown_;
     Weak<ScrollLayer> menu_;
+    // Those of all three menus and what their cells put on the crown, from the start, so that neither the
+    // next menu nor a tap waits for a decode.
+    HeldPictures menuPictures_;
     Phase phase_ = Phase::Shape;
 };
 

@@ -50,7 +50,10 @@ bool P005_ChoosePet::initPrincess() {
 
 void P005_ChoosePet::onEnterTransitionFinished() {
     PBase::onEnterTransitionFinished();
-    for (const Candidate& pet : pets_) playBubbleEffectWithCurrentScale(pet.frame);
+    for (const Candidate& pet : pets_) {
+        playBubbleEffectWithCurrentScale(pet.frame);
+        chosenFrames_.prepare(HXUtils::addFileSuffix(pet.frame->getSpriteFileName(), "_", "l"));
+    }
     runAction(after(1.5f, [] { Common::sound.play("P005:0007_otherprincess"); }));
 }
 

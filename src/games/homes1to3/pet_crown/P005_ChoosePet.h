@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/characters/GuestModel.h"
+#include "core/menus/HeldPictures.h"
 #include "core/scene/PBase.h"
 
 namespace kovra {
@@ -28,6 +29,8 @@ private:
     void onChoosePet(const Candidate& chosen);
 
     Candidate pets_[2] = {{Cat, "cat", "P005:0004"}, {Dog, "dog", "P005:0005"}};
+    // The frames as they look when chosen.
+    HeldPictures chosenFrames_;
 };
 
 } // namespace kovra

@@ -79,6 +79,7 @@ void P003::onEnterTransitionFinished() {
     playBubbleEffect(bubble_);
     scheduleTrunkAniScale();
     Common::sound.play("P003:0001_princess");
+    for (const std::string& picture : P003_MakeupDialog::pictures()) boxPictures_.prepare(picture);
 }
 
 void P003::onSnapshotBefore() {
@@ -165,6 +166,7 @@ void P003::onDialogClose(KRModalDialog* modal) {
 
 void P003::onMakeUpBoxClosed(bool tidy, int wrongDrops) {
     if (tidy) {
+        boxPictures_.release();
         awardStar(2);
         setBubbleItem(wanted(), true);
     } else {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/characters/Character.h"
+#include "core/menus/HeldPictures.h"
 #include "games/homes1to3/trunk/PackingGame.h"
 
 namespace kovra {
@@ -55,6 +56,8 @@ private:
     std::vector<Weak<HXLayer>> things_;
     int packed_ = 0;
     int wrongDrops_ = 0;
+    // The make-up box's, until it has been tidied.
+    HeldPictures boxPictures_;
 };
 
 } // namespace kovra

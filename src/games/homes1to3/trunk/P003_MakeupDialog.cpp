@@ -1,5 +1,6 @@
 #include "games/homes1to3/trunk/P003_MakeupDialog.h"
 
+#include "framework/layout/HXLayerJsonPreload.h"
 #include "services/dialog/KRModalDialog.h"
 
 namespace kovra {
@@ -9,12 +10,17 @@ namespace {
 constexpr int planCount = 4;
 constexpr int layoutZ = 1000;
 constexpr float firstHintDelay = 4;
+constexpr char layoutFile[] = "game/json/p003_makeup.json";
 
 } // namespace
 
+std::vector<std::string> P003_MakeupDialog::pictures() {
+    return HXLayerJsonPreload::picturesOf(layoutFile);
+}
+
 bool P003_MakeupDialog::init() {
     if (!HXLayer::init()) return false;
-    sceneJson_ = HXLayerJson::create("game/json/p003_makeup.json");
+    sceneJson_ = HXLayerJson::create(layoutFile);
     if (!sceneJson_) return false;
     centerInWindow(sceneJson_);
     addChild(sceneJson_, layoutZ);

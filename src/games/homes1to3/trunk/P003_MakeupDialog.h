@@ -13,6 +13,8 @@ public:
 
     // Null when the layout is missing.
     static P003_MakeupDialog* create() { return makeAndInit<P003_MakeupDialog>(); }
+    // Those of the layout, every box's.
+    static std::vector<std::string> pictures();
     bool init() override;
     void onEnterTransitionFinished() override;
     void onExit() override { HXLayer::onExit(); }
