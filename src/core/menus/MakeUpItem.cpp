@@ -134,7 +134,7 @@ void MakeUpItem::onClickLockedGaveCloth(HXTouchEvent* event) {
     if (!list()->containsTouchLocation(event->touch)) return;
     Common::sound.play("Common:popup");
     playItemBounceEffect(getItemIconSprite(), bounceStep);
-    TipDialog* offer = TipDialog::create("game/json/nodress.json");
+    TipDialog* offer = TipDialog::create(giftTip);
     if (!offer) return;
     offer->setOnOkCallBack([home = giftHome()](TipDialog*) { Loading::gotoScene(firstGameOf(home)); });
     director().runningScene()->addChild(offer, PBase::dialogZ);

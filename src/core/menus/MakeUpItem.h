@@ -15,6 +15,8 @@ public:
     static constexpr char wornNotification[] = "MakeUpItem";
     // What a gift dress shows until it has been given and unveiled.
     static constexpr char placeholderPicture[] = "game/03_minigame/p001/ui/icon/dress/dummy.png";
+    // The tip that a tap on such a dress opens.
+    static constexpr char giftTip[] = "game/json/nodress.json";
 
     // Items are numbered from 1. Null when the key has no row or a picture is missing.
     static MakeUpItem* creat(const std::string& prefix, int number, ScrollDragDir direction, bool clickable);

@@ -4,6 +4,7 @@
 #include "core/state/FirstTime.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "framework/layout/HXLayerJsonPreload.h"
 #include "framework/utils/HXUtils.h"
 #include "tables/OutfitTemplates.h"
 #include "tables/ScrollItemTemplate.h"
@@ -197,6 +198,9 @@ void MakeUpLayer::resetRightScrollLayer(MakeItemType type) {
 void MakeUpLayer::prepareLists() {
     if (std::exchange(listsPrepared_, true)) return;
     listPictures_.prepare(MakeUpItem::placeholderPicture);
+    // A dress that is still another home's gift answers a tap with this tip.
+    for (const std::string& picture : HXLayerJsonPreload::picturesOf(MakeUpItem::giftTip))
+        listPictures_.prepare(picture);
     for (int kind = 0; kind < std::ssize(kinds); ++kind) {
         for (int index = 0; index < 2 * kinds[kind].rows; ++index)
             for (const std::string& picture : ScrollItem::pictures(prefixOf(MakeItemType(kind)), index))

@@ -7,6 +7,7 @@
 
 #include "core/app/Common.h"
 #include "core/app/Loading.h"
+#include "core/menus/HeldPictures.h"
 #include "core/scene/Particles.h"
 #include "engine/actions/Actions.h"
 #include "framework/layout/HXLayerJson.h"
@@ -93,6 +94,9 @@ public:
     // in `onSnapshotClosed`. Given a picture file, the snapshot shows that in place of the scene.
     virtual void showSnapshot(const std::string& pictureFile = {});
     virtual void showSavePhotoDialog();
+    // For a scene whose camera opens that dialog: holds its pictures, decoded, for as long as the scene
+    // lives.
+    void prepareSavePhotoDialog();
     virtual void onSnapshotBefore();
     virtual void onSnapshotAfter() {}
     virtual void onSnapshotClosed();
@@ -200,6 +204,7 @@ protected:
     Weak<HXSprite> fingerSprite_;
 
 private:
+    HeldPictures savePhotoPictures_;
     bool isWorldMap() const { return getGameNumber() == GameNumber::WorldMap; }
     void setBoatPositionWithGame() const;
     void initHomeButton();

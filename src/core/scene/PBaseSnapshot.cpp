@@ -7,6 +7,7 @@
 #include "core/scene/Star.h"
 #include "engine/render/TextureCache.h"
 #include "framework/bridge/BridgeAction.h"
+#include "framework/layout/HXLayerJsonPreload.h"
 #include "services/snapshot/KRSnapshotLayer.h"
 #include "services/toolbar/KRPopupMenu.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 enum SnapshotTag { MailTag = 102, ShareTag = 104, AlbumTag = 110 };
 constexpr int snapshotZ = 9000;
+constexpr char savePhotoLayout[] = "game/json/savephotos.json";
 
 // Puts a picture into the scene for the length of a capture.
 Sprite* stamp(Node* scene, const std::string& file, Vec2 anchor, Vec2 position) {
@@ -69,11 +71,15 @@ void PBase::showSnapshot(const std::string& pictureFile) {
     if (!snapshotLayer_->isVisible()) onSnapshotClosed();
 }
 
+void PBase::prepareSavePhotoDialog() {
+    for (const std::string& picture : HXLayerJsonPreload::picturesOf(savePhotoLayout))
+        savePhotoPictures_.prepare(picture);
+}
+
 void PBase::showSavePhotoDialog() {
     Common::sound.play("Common:camera");
     onSnapshotBefore();
-    auto* dialog =
-        SavePhotoDialog::create("game/json/savephotos.json", HXUtils::captureScreen(this, {}, true));
+    auto* dialog = SavePhotoDialog::create(savePhotoLayout, HXUtils::captureScreen(this, {}, true));
     if (!dialog) return onSnapshotClosed();
     const auto resume = [this](TipDialog*) { onSnapshotClosed(); };
     dialog->setOnOkCallBack(resume);

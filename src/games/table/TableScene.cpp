@@ -79,6 +79,8 @@ void TableScene::initBgDeco() {
 
 void TableScene::onEnterTransitionFinished() {
     PBase::onEnterTransitionFinished();
+    // The camera asks whether to keep its photo.
+    prepareSavePhotoDialog();
     showCharacterDragTips();
     if (const Node* backdrop = sceneJson_->getSubNode("bg01"))
         playParticle("particles/back.plist", backdrop->parent(), backdrop->position(), backdropEffectZ);

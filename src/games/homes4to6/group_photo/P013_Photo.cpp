@@ -64,6 +64,8 @@ void P013_Photo::sparkleAt(const Touch& touch) {
 
 void P013_Photo::onEnterTransitionFinished() {
     PBase::onEnterTransitionFinished();
+    // The camera asks whether to keep its photo.
+    prepareSavePhotoDialog();
     // Next, which is there from the start, opens the result when there are stars. Its pictures are decoded
     // once the scene has let go of the pictures that nothing shows, as it does just after it opens.
     if (getProgressStarNum() > 0) scheduleOnce("prepareResult", 0.2f, [] { ShowStar::prepare(); });
