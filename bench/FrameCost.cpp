@@ -136,7 +136,8 @@ bool measure(const std::string& title, std::optional<GameNumber> start, Walk::St
     Player player({.pacedLoads = true});
     Floor floor;
     std::map<std::string, Cost> costs;
-    std::string stage = "opening";
+    // The title has no cover to come in under: its first frame is one of its own.
+    std::string stage = start ? "opening" : "title";
     // At its first stage each walk takes a photo too, where the scene offers the camera.
     bool photographed = false;
     player.onStage = [&](const std::string& reached) {
