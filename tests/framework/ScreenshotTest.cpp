@@ -1,4 +1,5 @@
 #include "engine/files/Files.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
 #include "framework/nodes/HXLayer.h"
 #include "framework/utils/HXUtils.h"
@@ -22,6 +23,16 @@ protected:
     }
 
     static const Image& shot() { return *HXUtils::getLastScreenShotImage(); }
+    // What a sprite of the texture shows, from its bottom left corner.
+    static Image shownBySprite(Texture* texture) {
+        Ref<RenderTexture> shown = RenderTexture::create(texture->width(), texture->height());
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setAnchor({0, 0});
+        shown->beginWithClear();
+        shown->paint(sprite);
+        shown->end();
+        return shown->image();
+    }
 
     RecordingHost host{folder.path() + "Pictures", folder.path() + "tmp"};
     Ref<HXLayer> layer = HXLayer::create();
@@ -37,6 +48,35 @@ TEST_F(Screenshots, ARectangleIsCapturedUprightWithItsClipsAndTheNodeIsPutBack) 
     EXPECT_EQ(pixelAt(shot(), 70, 49), ink::none);
     EXPECT_EQ(layer->position(), Vec2(33, 44));
     EXPECT_EQ(layer->anchor(), Vec2(0.5f, 0.5f));
+}
+
+TEST_F(Screenshots, TheTextureShowsTheKeptPictureUprightPixelForPixel) {
+    Image shaded(64, 48);
+    for (int y = 0; y < shaded.height(); ++y)
+        for (int x = 0; x < shaded.width(); ++x)
+            shaded.at(x, y) = {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5),
+                               static_cast<std::uint8_t>(255 - x * 3), 255};
+    // Off whole pixels, so that the capture holds blends of neighbouring pixels.
+    layer->addChild(spriteOf(shaded, {10.5f, 20.25f}));
+    Texture* texture = HXUtils::captureScreen(layer, {0, 0, 120, 90}, false);
+    ASSERT_EQ(texture->size(), Size(120, 90));
+
+    const Image drawn = shownBySprite(texture);
+    EXPECT_TRUE(std::ranges::equal(drawn.pixels(), shot().pixels()));
+    EXPECT_EQ(pixelAt(shot(), 0, 0), ink::blue);
+}
+
+TEST_F(Screenshots, CapturesOnPreparedTargetsKeepNothingOfEachOther) {
+    HXUtils::prepareCaptureScreen(this, false);
+    const Ref<Texture> first = HXUtils::captureScreen(layer, false);
+    EXPECT_EQ(pixelAt(shot(), 50, 150), ink::red);
+    layer->setVisible(false);
+    const Ref<Texture> second = HXUtils::captureScreen(layer, false);
+    EXPECT_EQ(pixelAt(shot(), 50, 150), ink::none);
+
+    // The first picture is not drawn over by the second capture.
+    EXPECT_EQ(pixelAt(shownBySprite(first), 50, 150), ink::red);
+    HXUtils::releaseCaptureScreen(this);
 }
 
 TEST_F(Screenshots, TheWholeWindowCanBeCapturedInDevicePixels) {

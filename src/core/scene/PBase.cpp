@@ -27,6 +27,10 @@ Scene* PBase::wrapInScene(PBase* layer, SceneData data) {
     return scene;
 }
 
+PBase::~PBase() {
+    HXUtils::releaseCaptureScreen(this);
+}
+
 bool PBase::init() {
     if (!HXLayer::init()) return false;
     HXUtils::randomize();

@@ -44,6 +44,7 @@ public:
     // Life and layout (PBase.cpp).
     // Hands the data to the new layer, initialises it and wraps it; see `sceneOf` below.
     static Scene* wrapInScene(PBase* layer, SceneData data);
+    ~PBase() override;
     bool init() override;
     void onEnterTransitionFinished() override;
     void onExit() override;
@@ -205,6 +206,7 @@ protected:
 
 private:
     HeldPictures savePhotoPictures_;
+    HeldPictures snapshotPictures_;
     bool isWorldMap() const { return getGameNumber() == GameNumber::WorldMap; }
     void setBoatPositionWithGame() const;
     void initHomeButton();

@@ -133,6 +133,10 @@ Texture* TextureCache::add(const Image& image, const std::string& key) {
     return keep(Texture::create(image), key, key);
 }
 
+Texture* TextureCache::add(Texture* texture, const std::string& key) {
+    return keep(texture, key, key);
+}
+
 Texture* TextureCache::keep(Texture* texture, const std::string& key, const std::string& name) {
     if (!texture) return nullptr;
     texture->setName(name);

@@ -42,6 +42,7 @@ public:
 
     // Caches a texture of the image under a key of the caller's choice, in place of an earlier one.
     Texture* add(const Image& image, const std::string& key);
+    Texture* add(Texture* texture, const std::string& key);
     // By key or by file; null when it is not cached.
     Texture* find(const std::string& keyOrFile) const;
 

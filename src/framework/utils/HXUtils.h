@@ -336,10 +336,14 @@ public:
     // fails. A rectangle without width means the window; `framePixels` takes it at the device's resolution.
     static Texture* captureScreen(Node* node, const Rect& rect, bool framePixels);
     static Texture* captureScreen(Node* node, bool framePixels);
+    // Makes what a capture of the whole window needs ahead, and keeps it until the same owner lets it go or
+    // another prepares.
+    static void prepareCaptureScreen(const void* owner, bool framePixels);
+    static void releaseCaptureScreen(const void* owner);
     static Texture* captureScreenFromRender(RenderTexture* render);
     static Texture* captureScreenFromFile(std::string file);
     static Texture* getLastScreenShotTexture();
-    // Null when the last screenshot is a file.
+    // Null when the last screenshot is a file. The first call after a capture reads the pixels back.
     static const Image* getLastScreenShotImage();
     static void releaseLastScreenShot();
     static bool saveLastScreenShot(const std::string& path, bool toRGB, bool unblendAlpha);

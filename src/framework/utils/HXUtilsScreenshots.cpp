@@ -13,16 +13,59 @@ namespace {
 
 constexpr char cacheKey[] = "_K_HX_SC";
 
-// At most one of the two is set.
-std::optional<Image> lastImage;
+// At most one of the two is set. A picture of the screen is kept on the card with its rows top first, as
+// a picture from a file would be, so that any sprite shows it upright; it is read back only when it is
+// saved or asked for, since that takes longer than drawing it.
+Ref<RenderTexture> lastRender;
 std::string lastFile;
+std::optional<Image> lastImage;
 
 const char* extensionFor(bool jpeg) {
     return jpeg ? ".jpg" : ".png";
 }
 
+// Pictures of the window's size take milliseconds to come into being, most of it the memory's first
+// touch, so a scene with a camera has the two that a capture of the whole window needs made ahead: the one
+// that the scene is drawn into, which every capture uses again, and the one that keeps the picture.
+struct Targets {
+    const void* owner = nullptr;
+    Ref<RenderTexture> scratch;
+    Ref<RenderTexture> spare;
+};
+Targets prepared;
+
+glm::ivec2 pixelsOf(const Rect& area, bool framePixels) {
+    const float magnification = framePixels ? director().pixelsPerPoint() : 1;
+    // The whole window must not lose a column to rounding on its way to points and back.
+    const Vec2 pixels = area.size().toVec() * magnification + 0.001f;
+    return {truncateToInt(pixels.x), truncateToInt(pixels.y)};
+}
+
+bool fits(const RenderTexture* target, glm::ivec2 pixels) {
+    return target && target->texture()->width() == pixels.x && target->texture()->height() == pixels.y;
+}
+
+// A clear target of that size: the prepared one when it fits, which `keep` leaves prepared.
+Ref<RenderTexture> targetOf(Ref<RenderTexture>& ready, glm::ivec2 pixels, bool keep) {
+    if (!fits(ready.get(), pixels)) return RenderTexture::create(pixels.x, pixels.y);
+    return keep ? ready : std::exchange(ready, nullptr);
+}
+
+// A copy of the render's pixels, stood on their heads on the way.
+Ref<RenderTexture> uprightCopyOf(RenderTexture& render) {
+    const Texture& texture = *render.texture();
+    Ref<RenderTexture> copy = targetOf(prepared.spare, {texture.width(), texture.height()}, false);
+    Sprite* rows = copy ? Sprite::createWithTexture(render.texture()) : nullptr;
+    if (!rows) return nullptr;
+    rows->setAnchor({0, 0});
+    copy->beginWithClear();
+    copy->paint(rows);
+    copy->end();
+    return copy;
+}
+
 Image imageToSave(bool unblendAlpha) {
-    Image copy = *lastImage;
+    Image copy = *HXUtils::getLastScreenShotImage();
     if (unblendAlpha) HXGraphics::unblendAlpha(copy);
     return copy;
 }
@@ -55,30 +98,39 @@ private:
 Texture* HXUtils::captureScreen(Node* node, const Rect& rect, bool framePixels) {
     const Rect area = rect.width == 0 ? Rect({}, windowSize()) : rect;
     const float magnification = framePixels ? director().pixelsPerPoint() : 1;
-    // The whole window must not lose a column to rounding on its way to points and back.
-    const Vec2 pixels = area.size().toVec() * magnification + 0.001f;
-    RenderTexture* render =
-        node ? RenderTexture::create(truncateToInt(pixels.x), truncateToInt(pixels.y)) : nullptr;
+    const Ref<RenderTexture> render =
+        node ? targetOf(prepared.scratch, pixelsOf(area, framePixels), true) : nullptr;
     if (!render) return nullptr;
 
     s_isCaptureScreenFrameSize = framePixels;
     s_isCaptureScreenOffset = -area.origin() * magnification;
     const Pose pose(*node, s_isCaptureScreenOffset, magnification);
     s_isCaptureScreen = true;
-    render->begin();
+    render->beginWithClear();
     render->paint(node);
     render->end();
     s_isCaptureScreen = false;
-    return captureScreenFromRender(render);
+    return captureScreenFromRender(render.get());
 }
 
 Texture* HXUtils::captureScreen(Node* node, bool framePixels) {
     return captureScreen(node, Rect(), framePixels);
 }
 
+void HXUtils::prepareCaptureScreen(const void* owner, bool framePixels) {
+    const glm::ivec2 pixels = pixelsOf(Rect({}, windowSize()), framePixels);
+    prepared.owner = owner;
+    if (!fits(prepared.scratch, pixels)) prepared.scratch = RenderTexture::create(pixels.x, pixels.y);
+    if (!fits(prepared.spare, pixels)) prepared.spare = RenderTexture::create(pixels.x, pixels.y);
+}
+
+void HXUtils::releaseCaptureScreen(const void* owner) {
+    if (owner == prepared.owner) prepared = {};
+}
+
 Texture* HXUtils::captureScreenFromRender(RenderTexture* render) {
     releaseLastScreenShot();
-    if (render) lastImage = render->image();
+    if (render) lastRender = uprightCopyOf(*render);
     return getLastScreenShotTexture();
 }
 
@@ -90,23 +142,25 @@ Texture* HXUtils::captureScreenFromFile(std::string file) {
 
 Texture* HXUtils::getLastScreenShotTexture() {
     TextureCache& cache = TextureCache::instance();
-    if (!lastImage) return lastFile.empty() ? nullptr : cache.load(lastFile);
+    if (!lastRender) return lastFile.empty() ? nullptr : cache.load(lastFile);
     Texture* cached = cache.find(cacheKey);
-    return cached ? cached : cache.add(*lastImage, cacheKey);
+    return cached ? cached : cache.add(lastRender->texture(), cacheKey);
 }
 
 const Image* HXUtils::getLastScreenShotImage() {
+    if (lastRender && !lastImage) lastImage = lastRender->image(RenderTexture::Rows::BottomFirst);
     return lastImage ? &*lastImage : nullptr;
 }
 
 void HXUtils::releaseLastScreenShot() {
+    lastRender = nullptr;
     lastImage.reset();
     TextureCache::instance().remove(cacheKey);
     if (!lastFile.empty()) TextureCache::instance().remove(std::exchange(lastFile, {}));
 }
 
 bool HXUtils::saveLastScreenShot(const std::string& path, bool toRGB, bool unblendAlpha) {
-    if (lastImage) return imageToSave(unblendAlpha).save(path, toRGB);
+    if (lastRender) return imageToSave(unblendAlpha).save(path, toRGB);
     if (lastFile.empty()) return false;
     if (!toRGB || !endWith(lastFile, ".png")) return copyFile(Files::fullPath(lastFile), path);
     const std::optional<Image> image = Image::load(lastFile);
@@ -129,7 +183,7 @@ void HXUtils::saveLastScreenShotToSystemAlbum(const std::string& albumName, bool
         callaction_void(BridgeAction::AlbumSaveFinished);
     };
     // A picture of the screen is encoded in the background; one that came from a file is only copied.
-    if (lastImage) return PictureSaver::instance().save(imageToSave(unblendAlpha), path, jpeg, tell);
+    if (lastRender) return PictureSaver::instance().save(imageToSave(unblendAlpha), path, jpeg, tell);
     tell(saveLastScreenShot(path, jpeg, unblendAlpha));
 }
 
