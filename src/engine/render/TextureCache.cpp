@@ -47,6 +47,9 @@ struct TextureCache::Requests {
 
     std::deque<Request> open;
     Worker<Decoding> decoder;
+    // Giving a large picture's pixels back to the system takes a millisecond or more, which the game's
+    // thread is spared once they are uploaded.
+    Worker<std::function<void()>> releaser;
 };
 
 TextureCache::TextureCache() = default;
@@ -105,7 +108,7 @@ void TextureCache::deliverLoaded() {
             waited_ += std::chrono::steady_clock::now() - start;
         }
         if (deterministic_ && pixelsPerDelivery_ > 0 && uploaded >= pixelsPerDelivery_) return;
-        const Requests::Request request = std::move(requests_->open.front());
+        Requests::Request request = std::move(requests_->open.front());
         requests_->open.pop_front();
 
         Ref<Texture> texture = find(request.key);
@@ -116,6 +119,8 @@ void TextureCache::deliverLoaded() {
                 uploaded += decoded->image.pixels().size();
             }
         }
+        // Dropped inside the task, since the worker holds its lock while it destroys a task.
+        requests_->releaser.add([decoded = std::move(request.decoded)]() mutable { decoded = {}; });
         if (texture && request.onLoaded) request.onLoaded(texture);
         if (!texture && request.onFailed) request.onFailed();
     }
