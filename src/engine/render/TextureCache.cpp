@@ -10,6 +10,9 @@
 namespace kovra {
 namespace {
 
+// Some 3 ms of a frame in the software rasteriser, most of it the driver's own allocation of the texture.
+constexpr size_t pixelsUploadedInAFrame = 1'000'000;
+
 struct Decoded {
     Image image;
     Coverage coverage;
@@ -107,7 +110,8 @@ void TextureCache::deliverLoaded() {
             requests_->open.front().decoded.wait();
             waited_ += std::chrono::steady_clock::now() - start;
         }
-        if (deterministic_ && pixelsPerDelivery_ > 0 && uploaded >= pixelsPerDelivery_) return;
+        const size_t mostPixels = deterministic_ ? pixelsPerDelivery_ : pixelsUploadedInAFrame;
+        if (mostPixels > 0 && uploaded >= mostPixels) return;
         Requests::Request request = std::move(requests_->open.front());
         requests_->open.pop_front();
 
