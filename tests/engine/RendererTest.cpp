@@ -6,6 +6,7 @@
 #include "support/DrawingTest.h"
 
 #include <GLES2/gl2.h>
+#include <chrono>
 #include <malloc.h>
 #include <memory>
 
@@ -582,6 +583,54 @@ TEST_F(Drawing, WithTheScreenOffRenderTexturesAreStillDrawn) {
     screen.setScreenEnabled(true);
     EXPECT_EQ(pixelAt(frame, 1, 1), ink::black);
     EXPECT_EQ(target->image().at(1, 1), ink::green);
+}
+
+TEST_F(Drawing, ARehearsalBetweenFramesChangesNoPixelOfTheNextAndDoesNothingDuringOne) {
+    show(quarteredImage(20, 20), {100, 50});
+    const Image expected = drawFrame();
+    const Ref<Sprite> unseen = spriteOf(Image(300, 200, ink::green));
+    const auto rehearse = [&] { screen.rehearse(windowSize(), [&] { unseen->visit(screen, {}); }); };
+    screen.setScreenEnabled(false);
+    rehearse();
+    screen.setScreenEnabled(true);
+    EXPECT_EQ(screen.statistics().drawCalls, 1);
+    EXPECT_EQ(largestDifference(drawFrame(), expected), 0);
+
+    scene()->addChild(make<Painter>([&](Renderer&) { rehearse(); }));
+    EXPECT_EQ(largestDifference(drawFrame(), expected), 0);
+    EXPECT_EQ(screen.statistics().drawCalls, 1);
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
+// The driver builds its code for a kind of draw, such as a shader that it has not seen, when it is first
+// drawn: that is what a rehearsal takes out of the frame.
+TEST_F(Drawing, AFrameOfWhatWasRehearsedDoesNotPayForTheDriversFirstDraw) {
+    // Unlike any shader of this run or of an earlier one that the driver may have kept.
+    auto unseenShader = [run = std::chrono::steady_clock::now().time_since_epoch().count() % 100000,
+                         count = 0]() mutable {
+        return Shader::create(
+            fmt::format("void main() {{ gl_FragColor = vec4(0.5, {}.0 / 100000.0, {}.0 / 1000.0, 1.0); }}",
+                        run, ++count));
+    };
+    const auto firstFrame = [&](bool rehearsed) {
+        const Ref<Sprite> sprite = spriteOf(Image(8, 8));
+        sprite->setShader(unseenShader());
+        if (rehearsed) screen.rehearse(windowSize(), [&] { sprite->visit(screen, {}); });
+        screen.finish();
+        const auto start = std::chrono::steady_clock::now();
+        screen.beginFrame(windowSize());
+        sprite->visit(screen, {});
+        screen.endFrame();
+        screen.finish();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    // The quickest of a few, as the machine may be busy.
+    double plain = 1e9, rehearsed = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        plain = std::min(plain, firstFrame(false));
+        rehearsed = std::min(rehearsed, firstFrame(true));
+    }
+    EXPECT_LT(rehearsed * 2, plain) << "rehearsed " << rehearsed << " ms, not " << plain << " ms";
 }
 
 TEST_F(Drawing, NodesThatShareAShaderKeepTheirOwnUniforms) {

@@ -155,5 +155,31 @@ TEST_F(Textures, APreparedPictureIsDecodedOnceAndDeterministicDeliveriesCanBePac
     Files::setReader({});
 }
 
+TEST_F(Textures, OnARealClockPicturesDecodedTogetherArriveOneLargeOneAFrame) {
+    cache.setDeterministic(false);
+    const std::vector<std::string> files{"a.png", "b.png", "c.png", "icon1.png", "icon2.png"};
+    for (const std::string& file : files) {
+        const int side = file.starts_with("icon") ? 50 : 1000;
+        writePicture(file, Image(side, side, ink::red));
+    }
+    std::vector<std::string> arrived;
+    for (const std::string& file : files)
+        cache.loadAsync(file, [&, file](Texture*) { arrived.push_back(file); });
+    // Time for the decoder to finish them all; on a slower machine fewer are ready, and fewer arrive at once.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::vector<size_t> deliveries;
+    for (int frame = 0; frame < 200 && arrived.size() < files.size(); ++frame) {
+        const size_t before = arrived.size();
+        cache.deliverLoaded();
+        if (arrived.size() > before) deliveries.push_back(arrived.size() - before);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(arrived, files);
+    // Each large one alone, whatever else is ready; the small ones after them may come together.
+    ASSERT_GE(deliveries.size(), 4u);
+    EXPECT_THAT(std::vector(deliveries.begin(), deliveries.begin() + 3), ElementsAre(1, 1, 1));
+    cache.setDeterministic(true);
+}
+
 } // namespace
 } // namespace kovra

@@ -1,6 +1,7 @@
 #include "core/title/Splash.h"
 
 #include "core/title/Welcome.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "framework/bridge/BridgeAction.h"
 #include "framework/utils/HXUtils.h"
@@ -33,6 +34,9 @@ void Splash::onEnterTransitionFinished() {
 
 void Splash::prepareTitle() {
     const Ref<Scene> title = Welcome::scene();
+    // While the splash is still on show: the title's first frame is the first to draw most of its kinds.
+    Renderer& renderer = Renderer::instance();
+    if (title) renderer.rehearse(windowSize(), [&] { title->visit(renderer, {}); });
     const std::int64_t remainingMs = creationTime_ + shortestSplashMs - HXUtils::millisecond();
     if (remainingMs <= 0) return showTitle(title);
     scheduleOnce("showTitle", static_cast<float>(remainingMs) / 1000, [title] { showTitle(title); });

@@ -10,6 +10,9 @@
 namespace kovra {
 namespace {
 
+// Some 3 ms of a frame in the software rasteriser, most of it the driver's own allocation of the texture.
+constexpr size_t pixelsUploadedInAFrame = 1'000'000;
+
 struct Decoded {
     Image image;
     Coverage coverage;
@@ -47,6 +50,9 @@ struct TextureCache::Requests {
 
     std::deque<Request> open;
     Worker<Decoding> decoder;
+    // Giving a large picture's pixels back to the system takes a millisecond or more, which the game's
+    // thread is spared once they are uploaded.
+    Worker<std::function<void()>> releaser;
 };
 
 TextureCache::TextureCache() = default;
@@ -104,8 +110,9 @@ void TextureCache::deliverLoaded() {
             requests_->open.front().decoded.wait();
             waited_ += std::chrono::steady_clock::now() - start;
         }
-        if (deterministic_ && pixelsPerDelivery_ > 0 && uploaded >= pixelsPerDelivery_) return;
-        const Requests::Request request = std::move(requests_->open.front());
+        const size_t mostPixels = deterministic_ ? pixelsPerDelivery_ : pixelsUploadedInAFrame;
+        if (mostPixels > 0 && uploaded >= mostPixels) return;
+        Requests::Request request = std::move(requests_->open.front());
         requests_->open.pop_front();
 
         Ref<Texture> texture = find(request.key);
@@ -116,6 +123,8 @@ void TextureCache::deliverLoaded() {
                 uploaded += decoded->image.pixels().size();
             }
         }
+        // Dropped inside the task, since the worker holds its lock while it destroys a task.
+        requests_->releaser.add([decoded = std::move(request.decoded)]() mutable { decoded = {}; });
         if (texture && request.onLoaded) request.onLoaded(texture);
         if (!texture && request.onFailed) request.onFailed();
     }

@@ -26,7 +26,9 @@ public:
     // Decodes the file in the background unless it is cached, so that a later `load` finds it ready or waits
     // only for the rest of its decoding. The cache keeps it like any other.
     void prepare(const std::string& file) { loadAsync(file, {}); }
-    // Answers the requests whose files have been decoded. The director calls it once a frame.
+    // Answers the requests whose files have been decoded. The director calls it once a frame. On a real clock
+    // a delivery stops, after its first picture, once it has uploaded a million pixels, and leaves the
+    // pictures that the decoder finished together to the next frames.
     void deliverLoaded();
     // Makes `deliverLoaded` wait for every earlier request, so that a run on a virtual clock repeats.
     void setDeterministic(bool deterministic) { deterministic_ = deterministic; }
