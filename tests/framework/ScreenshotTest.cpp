@@ -67,7 +67,7 @@ TEST_F(Screenshots, TheTextureShowsTheKeptPictureUprightPixelForPixel) {
 }
 
 TEST_F(Screenshots, CapturesOnPreparedTargetsKeepNothingOfEachOther) {
-    HXUtils::prepareCaptureScreen(this, false);
+    HXUtils::prepareCaptureScreen(layer, false);
     const Ref<Texture> first = HXUtils::captureScreen(layer, false);
     EXPECT_EQ(pixelAt(shot(), 50, 150), ink::red);
     layer->setVisible(false);
@@ -76,7 +76,7 @@ TEST_F(Screenshots, CapturesOnPreparedTargetsKeepNothingOfEachOther) {
 
     // The first picture is not drawn over by the second capture.
     EXPECT_EQ(pixelAt(shownBySprite(first), 50, 150), ink::red);
-    HXUtils::releaseCaptureScreen(this);
+    HXUtils::releaseCaptureScreen(layer);
 }
 
 TEST_F(Screenshots, TheWholeWindowCanBeCapturedInDevicePixels) {

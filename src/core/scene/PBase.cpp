@@ -51,6 +51,12 @@ bool PBase::init() {
     return true;
 }
 
+void PBase::onEnter() {
+    HXLayer::onEnter();
+    // Built by now, and still under the cover of the change of scene.
+    HXUtils::prepareCaptureScreen(this, true);
+}
+
 void PBase::onEnterTransitionFinished() {
     HXLayer::onEnterTransitionFinished();
     logDebug("scene {} has opened", static_cast<int>(getGameNumber()));

@@ -46,6 +46,7 @@ public:
     static Scene* wrapInScene(PBase* layer, SceneData data);
     ~PBase() override;
     bool init() override;
+    void onEnter() override;
     void onEnterTransitionFinished() override;
     void onExit() override;
     // Loads the scene's layout, once, and adds the progress stars. False when the layout is missing.

@@ -48,8 +48,7 @@ void PBase::initSnapshot() {
     layer->addButton("button/snapshot/photos.png", AlbumTag, TO_SCALE_HEIGHT * 0.7f, 0, 0, "_", "selected");
     addChild(layer, snapshotZ);
     snapshotLayer_ = layer;
-    // A photo is then taken without making a picture of the window's size, or loading the stamp or the flash.
-    HXUtils::prepareCaptureScreen(this, true);
+    // A photo is then taken without loading the stamp or the flash.
     snapshotPictures_.prepare("appIcon.png");
     snapshotPictures_.prepare("snapshotEffect.png");
 }

@@ -336,10 +336,11 @@ public:
     // fails. A rectangle without width means the window; `framePixels` takes it at the device's resolution.
     static Texture* captureScreen(Node* node, const Rect& rect, bool framePixels);
     static Texture* captureScreen(Node* node, bool framePixels);
-    // Makes what a capture of the whole window needs ahead, and keeps it until the same owner lets it go or
-    // another prepares.
-    static void prepareCaptureScreen(const void* owner, bool framePixels);
-    static void releaseCaptureScreen(const void* owner);
+    // Makes what a capture of the whole window of the node needs ahead, and draws such a capture once unseen;
+    // keeps it until the node lets it go or another node is prepared. A node that is prepared again changes
+    // nothing.
+    static void prepareCaptureScreen(Node* node, bool framePixels);
+    static void releaseCaptureScreen(const Node* node);
     static Texture* captureScreenFromRender(RenderTexture* render);
     static Texture* captureScreenFromFile(std::string file);
     static Texture* getLastScreenShotTexture();

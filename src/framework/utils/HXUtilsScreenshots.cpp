@@ -51,16 +51,20 @@ Ref<RenderTexture> targetOf(Ref<RenderTexture>& ready, glm::ivec2 pixels, bool k
     return keep ? ready : std::exchange(ready, nullptr);
 }
 
-// A copy of the render's pixels, stood on their heads on the way.
+// Draws the render's pixels into the target, stood on their heads on the way.
+void copyUpright(RenderTexture& render, RenderTexture& target) {
+    Sprite* rows = Sprite::createWithTexture(render.texture());
+    if (!rows) return;
+    rows->setAnchor({0, 0});
+    target.beginWithClear();
+    target.paint(rows);
+    target.end();
+}
+
 Ref<RenderTexture> uprightCopyOf(RenderTexture& render) {
     const Texture& texture = *render.texture();
     Ref<RenderTexture> copy = targetOf(prepared.spare, {texture.width(), texture.height()}, false);
-    Sprite* rows = copy ? Sprite::createWithTexture(render.texture()) : nullptr;
-    if (!rows) return nullptr;
-    rows->setAnchor({0, 0});
-    copy->beginWithClear();
-    copy->paint(rows);
-    copy->end();
+    if (copy) copyUpright(render, *copy);
     return copy;
 }
 
@@ -93,23 +97,27 @@ private:
     Vec2 scale_;
 };
 
+// Draws the area of the node's world into the target, at the device's resolution if asked.
+void paintCapture(RenderTexture& target, Node& node, const Rect& area, bool framePixels) {
+    const float magnification = framePixels ? director().pixelsPerPoint() : 1;
+    HXUtils::s_isCaptureScreenFrameSize = framePixels;
+    HXUtils::s_isCaptureScreenOffset = -area.origin() * magnification;
+    const Pose pose(node, HXUtils::s_isCaptureScreenOffset, magnification);
+    HXUtils::s_isCaptureScreen = true;
+    target.beginWithClear();
+    target.paint(&node);
+    target.end();
+    HXUtils::s_isCaptureScreen = false;
+}
+
 } // namespace
 
 Texture* HXUtils::captureScreen(Node* node, const Rect& rect, bool framePixels) {
     const Rect area = rect.width == 0 ? Rect({}, windowSize()) : rect;
-    const float magnification = framePixels ? director().pixelsPerPoint() : 1;
     const Ref<RenderTexture> render =
         node ? targetOf(prepared.scratch, pixelsOf(area, framePixels), true) : nullptr;
     if (!render) return nullptr;
-
-    s_isCaptureScreenFrameSize = framePixels;
-    s_isCaptureScreenOffset = -area.origin() * magnification;
-    const Pose pose(*node, s_isCaptureScreenOffset, magnification);
-    s_isCaptureScreen = true;
-    render->beginWithClear();
-    render->paint(node);
-    render->end();
-    s_isCaptureScreen = false;
+    paintCapture(*render, *node, area, framePixels);
     return captureScreenFromRender(render.get());
 }
 
@@ -117,15 +125,22 @@ Texture* HXUtils::captureScreen(Node* node, bool framePixels) {
     return captureScreen(node, Rect(), framePixels);
 }
 
-void HXUtils::prepareCaptureScreen(const void* owner, bool framePixels) {
-    const glm::ivec2 pixels = pixelsOf(Rect({}, windowSize()), framePixels);
-    prepared.owner = owner;
+void HXUtils::prepareCaptureScreen(Node* node, bool framePixels) {
+    const Rect window({}, windowSize());
+    const glm::ivec2 pixels = pixelsOf(window, framePixels);
+    if (!node || std::exchange(prepared.owner, node) == node) return;
     if (!fits(prepared.scratch, pixels)) prepared.scratch = RenderTexture::create(pixels.x, pixels.y);
     if (!fits(prepared.spare, pixels)) prepared.spare = RenderTexture::create(pixels.x, pixels.y);
+    // The software rasteriser builds its code for each kind of draw into each kind of target when it first
+    // meets it, and the driver touches a target's memory for the first time when it first fills it: both
+    // would be paid in the frame of the first photo.
+    if (!prepared.scratch || !prepared.spare) return;
+    paintCapture(*prepared.scratch, *node, window, framePixels);
+    copyUpright(*prepared.scratch, *prepared.spare);
 }
 
-void HXUtils::releaseCaptureScreen(const void* owner) {
-    if (owner == prepared.owner) prepared = {};
+void HXUtils::releaseCaptureScreen(const Node* node) {
+    if (node == prepared.owner) prepared = {};
 }
 
 Texture* HXUtils::captureScreenFromRender(RenderTexture* render) {
