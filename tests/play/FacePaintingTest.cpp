@@ -8,6 +8,8 @@
 #include "core/scene/PBase.h"
 #include "core/state/GameManager.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ParticleSettings.h"
 
 namespace kovra {
 namespace {
@@ -149,6 +151,14 @@ TEST_F(FacePainting, TakesOneTapOnNextInFiveSeconds) {
     player.tapNext();
     player.wait(1.5f);
     EXPECT_THAT(player.menu()->getItemFromIndex(0)->getItemKey(), testing::HasSubstr("Vision"));
+}
+
+TEST_F(FacePainting, HoldsHerHeartsBeforeSheFirstAnswersTheWand) {
+    walkUntil("facePainting", "wand");
+    const auto hearts = ParticleSettings::load(PrincessBulk::heartsFile);
+    ASSERT_TRUE(hearts);
+    player.wait(1);
+    EXPECT_TRUE(TextureCache::instance().find(hearts->texture)) << "the wand's first move would decode it";
 }
 
 TEST_F(FacePainting, HerEyesFollowTheFingerAndComeBack) {

@@ -163,7 +163,7 @@ void PrincessBulk::onSkeletonCompleted(int track, int loopCount) {
 }
 
 void PrincessBulk::playParticleWithFace() {
-    playParticle("particles/love.plist", this, {831, 534}, HeartsZ);
+    playParticle(heartsFile, this, {831, 534}, HeartsZ);
 }
 
 } // namespace kovra

@@ -13,6 +13,8 @@ class PrincessBulk : public HXLayer {
 public:
     static constexpr char skeletonFile[] = "game/skeleton/kovraBig/kovrabig.json";
     static constexpr char atlasFile[] = "game/skeleton/kovraBig/kovrabig.atlas";
+    // The hearts with which she answers the wand and a tap.
+    static constexpr char heartsFile[] = "particles/love.plist";
 
     // Null when the skeleton cannot be loaded.
     static PrincessBulk* create() { return makeAndInit<PrincessBulk>(); }

@@ -42,6 +42,9 @@ bool P004::initRenderTexture() {
     canvas_->setVisible(false);
     sceneJson_->addChild(canvas_, CanvasZ);
 
+    // The graphics driver builds its way of clearing a part of a target when it is first asked to, which
+    // takes milliseconds: here that happens under the cover, and not as the stroke's second move is composed.
+    composeWithin(faceSurface_, {}, {0, 0, 1, 1});
     // The first design is the measure for all of them.
     compose(strokeSurface_, {design_});
     coverage_.separRect(strokeSurface_->image(), coverageCell);

@@ -3,6 +3,7 @@
 #include "core/app/PLoader.h"
 #include "core/photos/PhotoCommands.h"
 #include "core/state/GameManager.h"
+#include "engine/scene/ParticleSettings.h"
 #include "framework/layout/HXLayerJsonPreload.h"
 #include "framework/skeleton/HXSkeletonDataCache.h"
 
@@ -63,6 +64,8 @@ void P004::onEnterTransitionFinished() {
     PBase::onEnterTransitionFinished();
     menu_->initItemSelectFromIndex(0);
     prepareStickerMenus();
+    if (const auto hearts = ParticleSettings::load(PrincessBulk::heartsFile))
+        hearts_.prepare(hearts->texture);
 }
 
 void P004::onNpcTalkEndCallBack() {

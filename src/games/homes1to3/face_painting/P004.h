@@ -94,6 +94,8 @@ private:
     Weak<ScrollLayer> menu_;
     // Those of the sticker menus and their stickers, from the start.
     HeldPictures laterMenus_;
+    // That of her hearts, which her first answer would otherwise decode as the wand first moves.
+    HeldPictures hearts_;
 };
 
 } // namespace kovra
