@@ -1,6 +1,7 @@
 #include "core/SceneTest.h"
 
 #include "core/dialogs/TipDialog.h"
+#include "core/photos/SavePhotoDialog.h"
 #include "core/state/GameManager.h"
 
 namespace kovra {
@@ -55,6 +56,32 @@ TEST_F(Photos, YesSavesTheMiddleOfTheSceneUpright) {
     EXPECT_THAT(pixelAt(*photo, 30, 700), looksLike(ink::red)) << "without the star counter";
     EXPECT_THAT(pixelAt(*photo, 500, 10), looksLike(ink::blue));
     EXPECT_THAT(pixelAt(*photo, 524, 760), looksLike(ink::green));
+}
+
+TEST_F(Photos, APictureSavedBeforeTheQuestionHasDrawnItIsTheSame) {
+    PBase* layer = open();
+    Image shaded(1363, 768);
+    for (int y = 0; y < shaded.height(); ++y)
+        for (int x = 0; x < shaded.width(); ++x)
+            shaded.at(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90, 255};
+    SavePhotoDialog* dialog = SavePhotoDialog::create("game/json/savephotos.json", Texture::create(shaded));
+    ASSERT_TRUE(dialog);
+    layer->addChild(dialog, PBase::dialogZ);
+    dialog->savePhotos();
+    wait(0.5f);
+    dialog->savePhotos();
+    wait(0.5f);
+
+    store.open(folder.path());
+    ASSERT_EQ(GameManager::getSavePhotosFileNum(), 2);
+    const auto at = [&](int slot) {
+        return Image::load(folder.path() + GameManager::getSavePhotosFileFromIndex(slot));
+    };
+    const auto first = at(1), second = at(2);
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(std::ranges::equal(first->pixels(), second->pixels()));
+    EXPECT_THAT(pixelAt(*first, 0, 767), looksLike({170, 0, 90, 255}, 3))
+        << "the middle of the picture, upright";
 }
 
 TEST_F(Photos, OneThatCannotBeWrittenIsNotRecorded) {

@@ -50,7 +50,24 @@ bool SavePhotoDialog::init(const std::string& file, Texture* photo) {
     holder->addChild(spriteOfHeight(photo, height, placeholder->contentSize().center()),
                      placeholder->z() + 1);
     placeholder->removeFromParent();
+    // Drawing and reading back the picture to be saved take milliseconds, which the frames that show the
+    // question can spare better than the one that answers it.
+    scheduleOnce("paintSaved", 0.05f, [this] { paintSaved(); });
     return true;
+}
+
+void SavePhotoDialog::paintSaved() {
+    saved_ = RenderTexture::create(savedWidth, savedHeight);
+    if (!saved_) return;
+    saved_->beginWithClear();
+    saved_->paint(spriteOfHeight(photo_, savedHeight, Size(savedWidth, savedHeight).center()));
+    saved_->end();
+    scheduleOnce("readSaved", 0, [this] { readSaved(); });
+}
+
+void SavePhotoDialog::readSaved() {
+    if (saved_) savedImage_ = saved_->image();
+    saved_ = nullptr;
 }
 
 void SavePhotoDialog::onClickOkButton() {
@@ -60,15 +77,13 @@ void SavePhotoDialog::onClickOkButton() {
 }
 
 void SavePhotoDialog::savePhotos() {
-    RenderTexture* canvas = RenderTexture::create(savedWidth, savedHeight);
-    if (!canvas) return;
-    canvas->beginWithClear();
-    canvas->paint(spriteOfHeight(photo_, savedHeight, Size(savedWidth, savedHeight).center()));
-    canvas->end();
+    if (!savedImage_ && !saved_) paintSaved();
+    if (!savedImage_) readSaved();
+    if (!savedImage_) return;
 
     const std::string name = newFileName();
-    PictureSaver::instance().save(canvas->image(), GameManager::getAtlasSavePath() + name, true,
-                                  [name](bool saved) {
+    PictureSaver::instance().save(*std::exchange(savedImage_, std::nullopt),
+                                  GameManager::getAtlasSavePath() + name, true, [name](bool saved) {
                                       if (saved) GameManager::recordSavedPhoto(name);
                                   });
 }

@@ -3,9 +3,13 @@
 #pragma once
 
 #include "core/dialogs/TipDialog.h"
+#include "engine/render/Image.h"
+
+#include <optional>
 
 namespace kovra {
 
+class RenderTexture;
 class Texture;
 
 class SavePhotoDialog : public TipDialog {
@@ -19,7 +23,13 @@ public:
     void savePhotos();
 
 private:
+    // Draws the picture to be saved, and reads it back a frame later, while the question is on show.
+    void paintSaved();
+    void readSaved();
+
     Ref<Texture> photo_;
+    Ref<RenderTexture> saved_;
+    std::optional<Image> savedImage_;
 };
 
 } // namespace kovra

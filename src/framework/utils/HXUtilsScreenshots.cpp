@@ -4,6 +4,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 #include "framework/bridge/BridgeAction.h"
 #include "framework/canvas/HXGraphics.h"
 #include "framework/utils/HXUtils.h"
@@ -63,8 +64,17 @@ void copyUpright(RenderTexture& render, RenderTexture& target) {
 
 Ref<RenderTexture> uprightCopyOf(RenderTexture& render) {
     const Texture& texture = *render.texture();
-    Ref<RenderTexture> copy = targetOf(prepared.spare, {texture.width(), texture.height()}, false);
+    const glm::ivec2 pixels(texture.width(), texture.height());
+    const bool spent = fits(prepared.spare.get(), pixels);
+    Ref<RenderTexture> copy = targetOf(prepared.spare, pixels, false);
     if (copy) copyUpright(render, *copy);
+    // The next photo of the scene gets a spare of its own, made in a quieter frame than this one.
+    if (spent) {
+        scheduler().once(&prepared, "spare", 1, [owner = prepared.owner, pixels] {
+            if (owner == prepared.owner && !prepared.spare)
+                prepared.spare = RenderTexture::create(pixels.x, pixels.y);
+        });
+    }
     return copy;
 }
 
