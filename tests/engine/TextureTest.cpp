@@ -157,7 +157,7 @@ TEST_F(Textures, APreparedPictureIsDecodedOnceAndDeterministicDeliveriesCanBePac
 
 TEST_F(Textures, OnARealClockPicturesDecodedTogetherArriveOneLargeOneAFrame) {
     cache.setDeterministic(false);
-    const std::vector<std::string> files{"a.png", "b.png", "c.png", "icon1.png", "icon2.png"};
+    const std::vector<std::string> files{"icon1.png", "a.png", "b.png", "c.png", "icon2.png"};
     for (const std::string& file : files) {
         const int side = file.starts_with("icon") ? 50 : 1000;
         writePicture(file, Image(side, side, ink::red));
@@ -175,9 +175,9 @@ TEST_F(Textures, OnARealClockPicturesDecodedTogetherArriveOneLargeOneAFrame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_EQ(arrived, files);
-    // Each large one alone, whatever else is ready; the small ones after them may come together.
+    // Each large one alone, whatever else is ready, and not after a small one in the same frame.
     ASSERT_GE(deliveries.size(), 4u);
-    EXPECT_THAT(std::vector(deliveries.begin(), deliveries.begin() + 3), ElementsAre(1, 1, 1));
+    EXPECT_THAT(std::vector(deliveries.begin(), deliveries.begin() + 4), ElementsAre(1, 1, 1, 1));
     cache.setDeterministic(true);
 }
 

@@ -46,6 +46,12 @@ struct TextureCache::Requests {
         bool isReady() const {
             return cached || decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         }
+        // Once it is ready.
+        size_t pixels() const {
+            if (cached) return 0;
+            const std::optional<Decoded>& image = decoded.get();
+            return image ? image->image.pixels().size() : 0;
+        }
     };
 
     std::deque<Request> open;
@@ -111,7 +117,8 @@ void TextureCache::deliverLoaded() {
             waited_ += std::chrono::steady_clock::now() - start;
         }
         const size_t mostPixels = deterministic_ ? pixelsPerDelivery_ : pixelsUploadedInAFrame;
-        if (mostPixels > 0 && uploaded >= mostPixels) return;
+        if (mostPixels > 0 && uploaded > 0 && uploaded + requests_->open.front().pixels() > mostPixels)
+            return;
         Requests::Request request = std::move(requests_->open.front());
         requests_->open.pop_front();
 

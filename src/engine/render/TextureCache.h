@@ -27,16 +27,15 @@ public:
     // only for the rest of its decoding. The cache keeps it like any other.
     void prepare(const std::string& file) { loadAsync(file, {}); }
     // Answers the requests whose files have been decoded. The director calls it once a frame. On a real clock
-    // a delivery stops, after its first picture, once it has uploaded a million pixels, and leaves the
-    // pictures that the decoder finished together to the next frames.
+    // a delivery stops before a picture that would take its uploads past a million pixels, unless that is its
+    // first, and leaves the pictures that the decoder finished together to the next frames.
     void deliverLoaded();
     // Makes `deliverLoaded` wait for every earlier request, so that a run on a virtual clock repeats.
     void setDeterministic(bool deterministic) { deterministic_ = deterministic; }
     // How long those waits have taken in all, which a game on a real clock spends on other frames.
     std::chrono::nanoseconds waitedForDecodes() const { return waited_; }
-    // Has each deterministic delivery stop, after its first picture, once it has uploaded that many pixels (0
-    // for no end), so that the pictures that a wait has gathered come in over the frames as the decoder would
-    // have finished them.
+    // Has each deterministic delivery stop in the same way at that many pixels (0 for no end), so that the
+    // pictures that a wait has gathered come in over the frames as the decoder would have finished them.
     void setPixelsPerDelivery(size_t pixels) { pixelsPerDelivery_ = pixels; }
     bool isLoading() const;
     // Drops the open requests unanswered and ends the background thread.
