@@ -46,10 +46,9 @@ bool fits(const RenderTexture* target, glm::ivec2 pixels) {
     return target && target->texture()->width() == pixels.x && target->texture()->height() == pixels.y;
 }
 
-// A clear target of that size: the prepared one when it fits, which `keep` leaves prepared.
-Ref<RenderTexture> targetOf(Ref<RenderTexture>& ready, glm::ivec2 pixels, bool keep) {
-    if (!fits(ready.get(), pixels)) return RenderTexture::create(pixels.x, pixels.y);
-    return keep ? ready : std::exchange(ready, nullptr);
+// Replaces the target unless it has that size.
+void makeFit(Ref<RenderTexture>& target, glm::ivec2 pixels) {
+    if (!fits(target.get(), pixels)) target = RenderTexture::create(pixels.x, pixels.y);
 }
 
 // Draws the render's pixels into the target, stood on their heads on the way.
@@ -66,13 +65,13 @@ Ref<RenderTexture> uprightCopyOf(RenderTexture& render) {
     const Texture& texture = *render.texture();
     const glm::ivec2 pixels(texture.width(), texture.height());
     const bool spent = fits(prepared.spare.get(), pixels);
-    Ref<RenderTexture> copy = targetOf(prepared.spare, pixels, false);
+    Ref<RenderTexture> copy = spent ? std::exchange(prepared.spare, nullptr) : nullptr;
+    makeFit(copy, pixels);
     if (copy) copyUpright(render, *copy);
     // The next photo of the scene gets a spare of its own, made in a quieter frame than this one.
     if (spent) {
         scheduler().once(&prepared, "spare", 1, [owner = prepared.owner, pixels] {
-            if (owner == prepared.owner && !prepared.spare)
-                prepared.spare = RenderTexture::create(pixels.x, pixels.y);
+            if (owner == prepared.owner) makeFit(prepared.spare, pixels);
         });
     }
     return copy;
@@ -124,8 +123,10 @@ void paintCapture(RenderTexture& target, Node& node, const Rect& area, bool fram
 
 Texture* HXUtils::captureScreen(Node* node, const Rect& rect, bool framePixels) {
     const Rect area = rect.width == 0 ? Rect({}, windowSize()) : rect;
-    const Ref<RenderTexture> render =
-        node ? targetOf(prepared.scratch, pixelsOf(area, framePixels), true) : nullptr;
+    if (!node) return nullptr;
+    // The prepared one, unless the area is not the whole window.
+    Ref<RenderTexture> render = prepared.scratch;
+    makeFit(render, pixelsOf(area, framePixels));
     if (!render) return nullptr;
     paintCapture(*render, *node, area, framePixels);
     return captureScreenFromRender(render.get());
@@ -139,8 +140,8 @@ void HXUtils::prepareCaptureScreen(Node* node, bool framePixels) {
     const Rect window({}, windowSize());
     const glm::ivec2 pixels = pixelsOf(window, framePixels);
     if (!node || std::exchange(prepared.owner, node) == node) return;
-    if (!fits(prepared.scratch, pixels)) prepared.scratch = RenderTexture::create(pixels.x, pixels.y);
-    if (!fits(prepared.spare, pixels)) prepared.spare = RenderTexture::create(pixels.x, pixels.y);
+    makeFit(prepared.scratch, pixels);
+    makeFit(prepared.spare, pixels);
     // The software rasteriser builds its code for each kind of draw into each kind of target when it first
     // meets it, and the driver touches a target's memory for the first time when it first fills it: both
     // would be paid in the frame of the first photo.
