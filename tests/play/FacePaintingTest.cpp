@@ -153,12 +153,16 @@ TEST_F(FacePainting, TakesOneTapOnNextInFiveSeconds) {
     EXPECT_THAT(player.menu()->getItemFromIndex(0)->getItemKey(), testing::HasSubstr("Vision"));
 }
 
-TEST_F(FacePainting, HoldsHerHeartsBeforeSheFirstAnswersTheWand) {
+// Her answer comes with the wand's first move, and the flowers with the star as it lifts.
+TEST_F(FacePainting, HoldsTheSparklesOfHerAnswerAndOfTheFinishedFaceBeforeTheWandMoves) {
     walkUntil("facePainting", "wand");
-    const auto hearts = ParticleSettings::load(PrincessBulk::heartsFile);
-    ASSERT_TRUE(hearts);
     player.wait(1);
-    EXPECT_TRUE(TextureCache::instance().find(hearts->texture)) << "the wand's first move would decode it";
+    TextureCache::instance().removeUnused();
+    for (const char* particles : {PrincessBulk::heartsFile, "particles/004done.plist"}) {
+        const auto settings = ParticleSettings::load(particles);
+        ASSERT_TRUE(settings) << particles;
+        EXPECT_TRUE(TextureCache::instance().find(settings->texture)) << particles;
+    }
 }
 
 TEST_F(FacePainting, HerEyesFollowTheFingerAndComeBack) {

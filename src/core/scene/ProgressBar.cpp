@@ -2,6 +2,7 @@
 
 #include "core/app/Common.h"
 #include "core/scene/Particles.h"
+#include "engine/scene/ParticleSettings.h"
 #include "framework/nodes/HXSprite.h"
 #include "services/dialog/KRModalDialog.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr const char* praise[ProgressBar::maxStars] = {"Common:0047_princess", "Common:0048_princess",
                                                        "Common:0049_princess"};
+
+constexpr char sparkleFile[] = "particles/starRank001.plist";
 
 std::string starName(int number) {
     return "star" + std::to_string(number);
@@ -23,6 +26,7 @@ ProgressBar* ProgressBar::create(const std::string& file) {
     if (!bar->initFromJsonFile(file)) return nullptr;
     centerInWindow(bar);
     bar->resetProgressStar();
+    if (const auto sparkle = ParticleSettings::load(sparkleFile)) bar->sparkle_.prepare(sparkle->texture);
     return bar;
 }
 
@@ -37,7 +41,7 @@ void ProgressBar::setProgressStarNum(ProgressStar stars, bool withSound) {
     }
     Common::sound.play("Common:0039");
     if (const Node* star = getSubSprite(starName(stars)))
-        playParticle("particles/starRank001.plist", star->parent(), star->position(), 1000);
+        playParticle(sparkleFile, star->parent(), star->position(), 1000);
 }
 
 void ProgressBar::resetProgressStar() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/app/GameNumber.h"
+#include "core/menus/HeldPictures.h"
 #include "framework/layout/HXLayerJson2x.h"
 
 namespace kovra {
@@ -22,6 +23,8 @@ public:
 
 private:
     ProgressStar starNum_ = 0;
+    // That of a new star's sparkle, which would otherwise be decoded as the child earns it.
+    HeldPictures sparkle_;
 };
 
 } // namespace kovra

@@ -42,13 +42,20 @@ bool P004::initRenderTexture() {
     canvas_->setVisible(false);
     sceneJson_->addChild(canvas_, CanvasZ);
 
-    // The graphics driver builds its way of clearing a part of a target when it is first asked to, which
-    // takes milliseconds: here that happens under the cover, and not as the stroke's second move is composed.
-    composeWithin(faceSurface_, {}, {0, 0, 1, 1});
     // The first design is the measure for all of them.
     compose(strokeSurface_, {design_});
     coverage_.separRect(strokeSurface_->image(), coverageCell);
+
+    // The graphics driver builds its way of clearing a part of a target, and of drawing with a blend that it
+    // has not met before, when it is first asked to, which takes a millisecond or more each: here that
+    // happens under the cover, and not as the stroke's first moves or the finished face are composed. A pixel
+    // of the stroke surface is read only once a move has composed it again.
+    composeWithin(faceSurface_, {}, {0, 0, 1, 1});
+    const Rect pixel(canvas_->getCanvasSize().center(), {1, 1});
+    design_->setBlendFunc(onlyWhereEmpty);
+    composeWithin(strokeSurface_, {committedSurface_, design_}, pixel);
     design_->setBlendFunc(colourWhatIsThere);
+    composeWithin(strokeSurface_, {canvas_, design_}, pixel);
     return true;
 }
 

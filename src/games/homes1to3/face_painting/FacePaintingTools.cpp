@@ -127,7 +127,7 @@ void P004::rewardPainting() {
     if (getProgressStarNum() == 0) {
         Common::sound.play("P004:0009");
         setWholeFaceRender();
-        playParticle("particles/004done.plist", this, winSize_.center(), sparkleZ);
+        playParticle(finishedFaceParticles, this, winSize_.center(), sparkleZ);
     }
     setProgressStarNum(1, true);
     showNextButton();

@@ -64,8 +64,8 @@ void P004::onEnterTransitionFinished() {
     PBase::onEnterTransitionFinished();
     menu_->initItemSelectFromIndex(0);
     prepareStickerMenus();
-    if (const auto hearts = ParticleSettings::load(PrincessBulk::heartsFile))
-        hearts_.prepare(hearts->texture);
+    for (const char* particles : {PrincessBulk::heartsFile, finishedFaceParticles})
+        if (const auto settings = ParticleSettings::load(particles)) sparkles_.prepare(settings->texture);
 }
 
 void P004::onNpcTalkEndCallBack() {

@@ -26,6 +26,8 @@ public:
     void onSnapshotClosed() override;
 
 private:
+    static constexpr char finishedFaceParticles[] = "particles/004done.plist";
+
     enum class Step { WandHeld, EraserHeld, Painting, Visions, Flowers };
     enum Z { FaceZ = 500, MenuZ = 600, CanvasZ = 1000, ToolZ = 2000 };
 
@@ -94,8 +96,9 @@ private:
     Weak<ScrollLayer> menu_;
     // Those of the sticker menus and their stickers, from the start.
     HeldPictures laterMenus_;
-    // That of her hearts, which her first answer would otherwise decode as the wand first moves.
-    HeldPictures hearts_;
+    // Those of her hearts and of the flowers of the finished face, which her first answer and the star would
+    // otherwise decode as the wand first moves and as it lifts.
+    HeldPictures sparkles_;
 };
 
 } // namespace kovra
