@@ -2,6 +2,7 @@
 
 #include "core/scene/Star.h"
 #include "core/state/GameManager.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Notifications.h"
 #include "services/toolbar/KRPopupMenu.h"
 
@@ -189,6 +190,13 @@ TEST_F(SceneBase, TheFingerShowsOneDragAtATime) {
     layer->stopHandMoveGuide();
     wait(3.3f);
     EXPECT_EQ(finger->opacity(), 0);
+}
+
+TEST_F(SceneBase, TheFingerIsReadyBeforeTheFirstHint) {
+    open();
+    wait(1);
+    TextureCache::instance().removeUnused();
+    EXPECT_TRUE(TextureCache::instance().find(Spare::fingerFile)) << "the first hint would decode it";
 }
 
 TEST_F(SceneBase, EffectsLeaveANodeAsTheyFoundIt) {

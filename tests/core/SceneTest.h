@@ -25,6 +25,7 @@ protected:
     // Shows a test what a scene keeps to itself.
     struct Spare : BareScene<spareNumber> {
         using PBase::commonButtonLayer_;
+        using PBase::fingerFile;
         using PBase::fingerSprite_;
         using PBase::sceneData_;
     };

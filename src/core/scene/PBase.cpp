@@ -55,6 +55,7 @@ void PBase::onEnter() {
     HXLayer::onEnter();
     // Built by now, and still under the cover of the change of scene.
     HXUtils::prepareCaptureScreen(this, true);
+    hintPictures_.prepare(fingerFile);
 }
 
 void PBase::onEnterTransitionFinished() {

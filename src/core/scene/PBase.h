@@ -204,10 +204,13 @@ protected:
     Weak<Star> star_;
     Weak<ProgressBar> progressBar_;
     Weak<HXSprite> fingerSprite_;
+    static constexpr char fingerFile[] = "game/03_minigame/common/ui/finger_001.png";
 
 private:
     HeldPictures savePhotoPictures_;
     HeldPictures snapshotPictures_;
+    // That of the finger, which the scene's first hint would otherwise decode as it shows.
+    HeldPictures hintPictures_;
     bool isWorldMap() const { return getGameNumber() == GameNumber::WorldMap; }
     void setBoatPositionWithGame() const;
     void initHomeButton();

@@ -49,7 +49,7 @@ void PBase::hideHintsUnder(const Node* tool) {
 // The scene's one finger, made under that parent if there is none yet.
 HXSprite* PBase::finger(Node* parent, int z) {
     if (fingerSprite_ && fingerSprite_->parent()) return fingerSprite_;
-    fingerSprite_ = parent ? HXSprite::create("game/03_minigame/common/ui/finger_001.png") : nullptr;
+    fingerSprite_ = parent ? HXSprite::create(fingerFile) : nullptr;
     if (!fingerSprite_) return nullptr;
     fingerSprite_->setOpacity(0);
     parent->addChild(fingerSprite_, z);
