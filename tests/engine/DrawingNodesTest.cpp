@@ -1,4 +1,5 @@
 #include "engine/actions/Actions.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Animate.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/GridNode.h"
@@ -119,6 +120,13 @@ TEST_F(DrawingNodes, AFiniteParticleSystemRemovesItselfAndAnEndlessOneOnceItIsSt
 
     EXPECT_EQ(particles({}), nullptr);
     EXPECT_TRUE(logged("fx/test.plist"));
+}
+
+TEST_F(DrawingNodes, AParticlePictureStaysAfterItsSystemHasGoneAndTheCacheIsPurged) {
+    particles({{"maxParticles", 1}})->removeFromParent();
+    wait(0.1f);
+    TextureCache::instance().removeUnused();
+    EXPECT_TRUE(TextureCache::instance().find("fx/dot.png")) << "the next sparkle would decode it again";
 }
 
 TEST_F(DrawingNodes, ParticlesFlyOnFromWhereTheyWereBorn) {

@@ -3,6 +3,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
+#include <unordered_map>
+
 namespace kovra {
 namespace {
 
@@ -23,11 +25,21 @@ Vec2 turnedLeft(Vec2 v) {
     return {-v.y, v.x};
 }
 
+// The systems share a few small pictures, which stay once they are first drawn: a purge would free them at
+// the next change of scene or tap on a menu, and the next sparkle would decode them again in play.
+Texture* pictureOf(const std::string& file) {
+    // Never destroyed, like the cache.
+    static auto* kept = new std::unordered_map<std::string, Ref<Texture>>;
+    Texture* texture = TextureCache::instance().load(file);
+    if (texture) (*kept)[file] = texture;
+    return texture;
+}
+
 } // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& file) {
     std::optional<ParticleSettings> settings = ParticleSettings::load(file);
-    Texture* texture = settings ? TextureCache::instance().load(settings->texture) : nullptr;
+    Texture* texture = settings ? pictureOf(settings->texture) : nullptr;
     if (!texture) return nullptr;
     auto* system = make<ParticleSystem>();
     system->file_ = file;
