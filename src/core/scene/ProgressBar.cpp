@@ -2,7 +2,7 @@
 
 #include "core/app/Common.h"
 #include "core/scene/Particles.h"
-#include "engine/scene/ParticleSettings.h"
+#include "engine/scene/ParticleSystem.h"
 #include "framework/nodes/HXSprite.h"
 #include "services/dialog/KRModalDialog.h"
 
@@ -26,7 +26,8 @@ ProgressBar* ProgressBar::create(const std::string& file) {
     if (!bar->initFromJsonFile(file)) return nullptr;
     centerInWindow(bar);
     bar->resetProgressStar();
-    if (const auto sparkle = ParticleSettings::load(sparkleFile)) bar->sparkle_.prepare(sparkle->texture);
+    // A new star's sparkle would otherwise be decoded as the child earns it.
+    ParticleSystem::prepare(sparkleFile);
     return bar;
 }
 

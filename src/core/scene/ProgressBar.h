@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/app/GameNumber.h"
-#include "core/menus/HeldPictures.h"
 #include "framework/layout/HXLayerJson2x.h"
 
 namespace kovra {
@@ -23,8 +22,6 @@ public:
 
 private:
     ProgressStar starNum_ = 0;
-    // That of a new star's sparkle, which would otherwise be decoded as the child earns it.
-    HeldPictures sparkle_;
 };
 
 } // namespace kovra

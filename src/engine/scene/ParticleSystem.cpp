@@ -25,13 +25,18 @@ Vec2 turnedLeft(Vec2 v) {
     return {-v.y, v.x};
 }
 
-// The systems share a few small pictures, which stay once they are first drawn: a purge would free them at
-// the next change of scene or tap on a menu, and the next sparkle would decode them again in play.
-Texture* pictureOf(const std::string& file) {
+// The systems share a few small pictures, which stay once they are first drawn or prepared: a purge would
+// free them at the next change of scene or tap on a menu, and the next sparkle would decode them again in
+// play.
+void keep(const std::string& file, Texture* texture) {
     // Never destroyed, like the cache.
     static auto* kept = new std::unordered_map<std::string, Ref<Texture>>;
-    Texture* texture = TextureCache::instance().load(file);
     if (texture) (*kept)[file] = texture;
+}
+
+Texture* pictureOf(const std::string& file) {
+    Texture* texture = TextureCache::instance().load(file);
+    keep(file, texture);
     return texture;
 }
 
@@ -47,6 +52,12 @@ ParticleSystem* ParticleSystem::create(const std::string& file) {
     system->texture_ = texture;
     system->setBlendFunc(system->settings_.blend);
     return system;
+}
+
+void ParticleSystem::prepare(const std::string& file) {
+    if (const auto settings = ParticleSettings::load(file))
+        TextureCache::instance().loadAsync(
+            settings->texture, [picture = settings->texture](Texture* texture) { keep(picture, texture); });
 }
 
 void ParticleSystem::onEnter() {

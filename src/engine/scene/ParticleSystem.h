@@ -13,6 +13,9 @@ class ParticleSystem : public Node, public Drawable {
 public:
     // Null when the file or its picture is missing or damaged.
     static ParticleSystem* create(const std::string& file);
+    // Decodes the file's picture in the background, to be kept from then on like those of the systems made
+    // before, so that the first system of the file does not decode it.
+    static void prepare(const std::string& file);
 
     // Once it has stopped emitting and its last particle has died, it leaves its parent.
     void setRemovesWhenFinished(bool removes) { removesWhenFinished_ = removes; }

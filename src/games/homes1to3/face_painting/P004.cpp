@@ -3,7 +3,7 @@
 #include "core/app/PLoader.h"
 #include "core/photos/PhotoCommands.h"
 #include "core/state/GameManager.h"
-#include "engine/scene/ParticleSettings.h"
+#include "engine/scene/ParticleSystem.h"
 #include "framework/layout/HXLayerJsonPreload.h"
 #include "framework/skeleton/HXSkeletonDataCache.h"
 
@@ -64,8 +64,9 @@ void P004::onEnterTransitionFinished() {
     PBase::onEnterTransitionFinished();
     menu_->initItemSelectFromIndex(0);
     prepareStickerMenus();
+    // Her first answer and the star would otherwise decode them as the wand first moves and as it lifts.
     for (const char* particles : {PrincessBulk::heartsFile, finishedFaceParticles})
-        if (const auto settings = ParticleSettings::load(particles)) sparkles_.prepare(settings->texture);
+        ParticleSystem::prepare(particles);
 }
 
 void P004::onNpcTalkEndCallBack() {

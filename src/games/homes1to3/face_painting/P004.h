@@ -96,9 +96,6 @@ private:
     Weak<ScrollLayer> menu_;
     // Those of the sticker menus and their stickers, from the start.
     HeldPictures laterMenus_;
-    // Those of her hearts and of the flowers of the finished face, which her first answer and the star would
-    // otherwise decode as the wand first moves and as it lifts.
-    HeldPictures sparkles_;
 };
 
 } // namespace kovra
