@@ -3,6 +3,9 @@
 #include "games/homes1to3/face_painting/P004.h"
 
 #include "core/scene/Surfaces.h"
+#include "framework/shaders/HXSpriteShaderBlends.h"
+
+#include <algorithm>
 
 namespace kovra {
 
@@ -56,6 +59,10 @@ bool P004::initRenderTexture() {
     composeWithin(strokeSurface_, {committedSurface_, design_}, pixel);
     design_->setBlendFunc(colourWhatIsThere);
     composeWithin(strokeSurface_, {canvas_, design_}, pixel);
+    colouredStroke_ = Sprite::createWithTexture(canvas_->getRender()->texture());
+    colouredStroke_->setFlippedY(true);
+    colouredStroke_->setShader(HXSpriteShaderMultiply::getShader());
+    if (coloursTheStroke()) composeWithin(faceSurface_, {committedSurface_, colouredStroke_}, pixel);
     return true;
 }
 
@@ -77,9 +84,24 @@ void P004::showDesign(const std::string& file) {
     design_->setBlendFunc(colourWhatIsThere);
 }
 
+// Where the canvas shows its picture alone, and that picture and the design's share their pixels one for one.
+bool P004::coloursTheStroke() const {
+    Texture* picture = canvas_->getRender()->texture();
+    Texture* design = design_->texture();
+    const bool alone = std::ranges::all_of(canvas_->children(), [&](const Ref<Node>& child) {
+        return child == canvas_->getRender() || child == canvas_->getPen() || !child->isVisible();
+    });
+    if (!alone || !picture || !design || picture->size() != design->size()) return false;
+    colouredStroke_->setTexture(picture);
+    colouredStroke_->setUniform("u_mask", Ref<Texture>(design));
+    return true;
+}
+
 void P004::renderStroke() {
     if (strokeComposed_) {
         const Rect moved = canvas_->getRender()->drawnArea();
+        if (coloursTheStroke())
+            return composeWithin(faceSurface_, {committedSurface_, colouredStroke_}, moved);
         composeWithin(strokeSurface_, {canvas_, design_}, moved);
         composeWithin(faceSurface_, {committedSurface_, strokeSurface_}, moved);
         return;

@@ -58,6 +58,7 @@ private:
     void compose(RenderTexture* surface, std::initializer_list<Node*> nodes) const;
     void composeWithin(RenderTexture* surface, std::initializer_list<Node*> nodes, const Rect& area) const;
     void showDesign(const std::string& file);
+    bool coloursTheStroke() const;
     void renderStroke();
     void coverCanvas();
     void renderErasure();
@@ -87,6 +88,9 @@ private:
     Ref<RenderTexture> strokeSurface_;
     Ref<RenderTexture> committedSurface_;
     Ref<RenderTexture> faceSurface_;
+    // The canvas's picture multiplied by the design's, which lets a move colour its stroke and lay it over
+    // the paint in one pass.
+    Ref<Sprite> colouredStroke_;
     // Whether the stroke and face surfaces hold the present stroke as the last move left them, so that a move
     // needs to compose them again only where it drew.
     bool strokeComposed_ = false;
