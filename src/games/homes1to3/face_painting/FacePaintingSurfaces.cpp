@@ -62,7 +62,7 @@ bool P004::initRenderTexture() {
     colouredStroke_ = Sprite::createWithTexture(canvas_->getRender()->texture());
     colouredStroke_->setFlippedY(true);
     colouredStroke_->setShader(HXSpriteShaderMultiply::getShader());
-    if (coloursTheStroke()) composeWithin(faceSurface_, {committedSurface_, colouredStroke_}, pixel);
+    if (Sprite* stroke = colouredStroke()) composeWithin(faceSurface_, {committedSurface_, stroke}, pixel);
     return true;
 }
 
@@ -84,24 +84,25 @@ void P004::showDesign(const std::string& file) {
     design_->setBlendFunc(colourWhatIsThere);
 }
 
-// Where the canvas shows its picture alone, and that picture and the design's share their pixels one for one.
-bool P004::coloursTheStroke() const {
+// The stroke coloured by the present design, where the canvas shows its picture alone and that picture and
+// the design's share their pixels one for one; null elsewhere.
+Sprite* P004::colouredStroke() {
     Texture* picture = canvas_->getRender()->texture();
     Texture* design = design_->texture();
     const bool alone = std::ranges::all_of(canvas_->children(), [&](const Ref<Node>& child) {
         return child == canvas_->getRender() || child == canvas_->getPen() || !child->isVisible();
     });
-    if (!alone || !picture || !design || picture->size() != design->size()) return false;
+    if (!alone || !picture || !design || picture->size() != design->size()) return nullptr;
     colouredStroke_->setTexture(picture);
     colouredStroke_->setUniform("u_mask", Ref<Texture>(design));
-    return true;
+    return colouredStroke_.get();
 }
 
 void P004::renderStroke() {
     if (strokeComposed_) {
         const Rect moved = canvas_->getRender()->drawnArea();
-        if (coloursTheStroke())
-            return composeWithin(faceSurface_, {committedSurface_, colouredStroke_}, moved);
+        if (Sprite* stroke = colouredStroke())
+            return composeWithin(faceSurface_, {committedSurface_, stroke}, moved);
         composeWithin(strokeSurface_, {canvas_, design_}, moved);
         composeWithin(faceSurface_, {committedSurface_, strokeSurface_}, moved);
         return;

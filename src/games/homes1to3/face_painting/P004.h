@@ -58,7 +58,7 @@ private:
     void compose(RenderTexture* surface, std::initializer_list<Node*> nodes) const;
     void composeWithin(RenderTexture* surface, std::initializer_list<Node*> nodes, const Rect& area) const;
     void showDesign(const std::string& file);
-    bool coloursTheStroke() const;
+    Sprite* colouredStroke();
     void renderStroke();
     void coverCanvas();
     void renderErasure();
