@@ -2,6 +2,7 @@
 
 #include "core/dialogs/TipDialog.h"
 #include "core/photos/SavePhotoDialog.h"
+#include "core/state/FirstTime.h"
 #include "core/state/GameManager.h"
 
 namespace kovra {
@@ -84,14 +85,44 @@ TEST_F(Photos, APictureSavedBeforeTheQuestionHasDrawnItIsTheSame) {
         << "the middle of the picture, upright";
 }
 
-TEST_F(Photos, OneThatCannotBeWrittenIsNotRecorded) {
+// The parent hears of a photo that was not written, and the voice waits for the first one that is.
+TEST_F(Photos, OneThatCannotBeWrittenIsToldOfAndKeepsTheVoiceForTheNext) {
+    struct Fault {
+        const char* name;
+        std::function<void()> begin, end;
+    };
+    const std::string underAFile = folder.write("file", "") + "/photos/";
+    const Fault faults[] = {
+        // Not even root can make a folder inside a file.
+        {"a folder that cannot be written", [&] { Files::setWritablePath(underAFile); },
+         [&] { Files::setWritablePath(folder.path()); }},
+        {"a full disk",
+         [] { Files::setWriteFault([](Files::WriteStep step) { return step == Files::WriteStep::Write; }); },
+         [] { Files::setWriteFault({}); }},
+    };
     PBase* layer = open();
-    Files::setWriteFault([](Files::WriteStep) { return true; });
-    takePhoto(layer, "yes");
-    Files::setWriteFault({});
-    EXPECT_EQ(GameManager::getSavePhotosFileNum(), 0);
-    EXPECT_EQ(GameManager::getNextPhotoNumber(), 1);
-    EXPECT_TRUE(find("homeButton")->isVisible());
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        forgetFirstTimes();
+        host.calls.clear();
+        const int heard = timesHeard("Common:0050_princess");
+        const int number = GameManager::getNextPhotoNumber();
+
+        fault.begin();
+        takePhoto(layer, "yes");
+        fault.end();
+        EXPECT_EQ(host.count(BridgeAction::AlbumSaveFinished), 1);
+        EXPECT_EQ(host.count(BridgeAction::AlbumFileAdded), 0);
+        EXPECT_EQ(timesHeard("Common:0050_princess"), heard);
+        EXPECT_EQ(GameManager::getNextPhotoNumber(), number);
+        EXPECT_TRUE(find("homeButton")->isVisible());
+
+        takePhoto(layer, "yes");
+        EXPECT_EQ(host.count(BridgeAction::AlbumSaveFinished), 1) << "no notice for a photo that was saved";
+        EXPECT_EQ(timesHeard("Common:0050_princess"), heard + 1);
+        EXPECT_EQ(GameManager::getNextPhotoNumber(), number + 1);
+        EXPECT_TRUE(exists(GameManager::getSavePhotosFileFromIndex(number)));
+    }
 }
 
 TEST_F(Photos, FreeSlotsAreFilledBeforeOldPhotosAreReplaced) {

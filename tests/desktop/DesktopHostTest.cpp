@@ -47,6 +47,14 @@ TEST_F(Desktop, ASharedPictureIsKeptInTheAlbumAndTheNoticeSaysWhere) {
     EXPECT_EQ(host.answer(BridgeAction::AlbumFolder, "../elsewhere"), "");
 }
 
+TEST_F(Desktop, ASaveThatAddedNoFileSaysThatThePictureWasNotSaved) {
+    HXUtils::callaction_void(BridgeAction::AlbumFileAdded, "/album/a.png");
+    HXUtils::callaction_void(BridgeAction::AlbumSaveFinished);
+    EXPECT_THAT(labels().at(0)->text(), HasSubstr("/album/a.png"));
+    HXUtils::callaction_void(BridgeAction::AlbumSaveFinished);
+    EXPECT_THAT(labels().at(0)->text(), HasSubstr("could not be saved"));
+}
+
 TEST_F(Desktop, NoButtonSeemsDead) {
     for (const int action : {BridgeAction::OpenLink, BridgeAction::SendMail, BridgeAction::PromptRating,
                              BridgeAction::MoreGamesDialog, BridgeAction::ParentsDialog}) {

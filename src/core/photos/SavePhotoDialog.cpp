@@ -6,6 +6,7 @@
 #include "engine/render/PictureSaver.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Director.h"
+#include "framework/bridge/BridgeAction.h"
 #include "framework/layout/HXLayerJson.h"
 #include "framework/utils/HXUtils.h"
 
@@ -25,6 +26,11 @@ std::string newFileName() {
         letters += static_cast<char>(first + HXUtils::randomInt(26));
     }
     return fmt::format("photos_{}_{}.png", GameManager::getNextPhotoNumber(), letters);
+}
+
+// An album save that ends with no file added is how the host learns that a picture could not be kept.
+void tellNotSaved() {
+    HXUtils::callaction_void(BridgeAction::AlbumSaveFinished);
 }
 
 Sprite* spriteOfHeight(Texture* photo, float height, Vec2 center) {
@@ -71,7 +77,6 @@ void SavePhotoDialog::readSaved() {
 }
 
 void SavePhotoDialog::onClickOkButton() {
-    if (takeFirstTime(FirstTime::PhotoSaved)) Common::sound.play("Common:0050_princess");
     TipDialog::onClickOkButton();
     savePhotos();
 }
@@ -79,12 +84,16 @@ void SavePhotoDialog::onClickOkButton() {
 void SavePhotoDialog::savePhotos() {
     if (!savedImage_ && !saved_) paintSaved();
     if (!savedImage_) readSaved();
-    if (!savedImage_) return;
+    if (!savedImage_) return tellNotSaved();
 
+    // The answer comes on the game's thread, after the dialog may have gone.
     const std::string name = newFileName();
     PictureSaver::instance().save(*std::exchange(savedImage_, std::nullopt),
                                   GameManager::getAtlasSavePath() + name, true, [name](bool saved) {
-                                      if (saved) GameManager::recordSavedPhoto(name);
+                                      if (!saved) return tellNotSaved();
+                                      GameManager::recordSavedPhoto(name);
+                                      if (takeFirstTime(FirstTime::PhotoSaved))
+                                          Common::sound.play("Common:0050_princess");
                                   });
 }
 

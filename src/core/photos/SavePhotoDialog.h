@@ -19,7 +19,8 @@ public:
     bool init(const std::string& file, Texture* photo);
 
     void onClickOkButton() override;
-    // The file is written in the background, and recorded once it has been.
+    // The file is written in the background. Once it has been, it is recorded, and the first photo of the run
+    // is greeted; one that could not be written is reported to the host instead.
     void savePhotos();
 
 private:
