@@ -9,6 +9,7 @@
 #include "core/state/GameManager.h"
 #include "core/state/StarCommands.h"
 #include "drive/Walk.h"
+#include "engine/render/DrawKinds.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
@@ -16,7 +17,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fmt/core.h>
+#include <fstream>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -133,7 +136,8 @@ void askForAGiftDress(Player& player) {
 
 // Without a first scene the steps begin at the launch, and the frames count once the splash has gone.
 bool measure(const std::string& title, std::optional<GameNumber> start, Walk::Steps steps) {
-    Player player({.pacedLoads = true});
+    // A recording must not meet its own kinds of draw ahead.
+    Player player({.pacedLoads = true, .prepareDraws = !DrawKinds::instance().isRecording()});
     Floor floor;
     std::map<std::string, Cost> costs;
     // The title has no cover to come in under: its first frame is one of its own.
@@ -159,7 +163,12 @@ bool measure(const std::string& title, std::optional<GameNumber> start, Walk::St
             drawAndRecord(seconds * 1000, unseen);
             return;
         }
-        drawAndRecord(seconds * 1000, costs[stage]);
+        Cost& cost = costs[stage];
+        drawAndRecord(seconds * 1000, cost);
+        // Where a frame is too long, to find what it was.
+        if (cost.whole.back() >= longestFrame)
+            fmt::print(stderr, "{}: a frame of {:.1f} ms at the stage {}, tick {}, of which {:.1f} ms own\n",
+                       title, cost.whole.back(), stage, ticks, cost.own.back());
         if (++ticks % floorEvery == 0) floor.sample();
     };
     if (start) {
@@ -193,7 +202,19 @@ bool measure(const std::string& title, std::optional<GameNumber> start, Walk::St
 
 int main(int argc, char** argv) {
     using namespace kovra;
-    const std::vector<std::string> wanted(argv + 1, argv + argc);
+    std::vector<std::string> wanted(argv + 1, argv + argc);
+    // As at a child's first launch, whatever an earlier run left in the driver's cache.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", false);
+    std::string recordTo;
+    if (const auto record = std::ranges::find(wanted, "--record"); record != wanted.end()) {
+        if (record + 1 == wanted.end()) {
+            fmt::print(stderr, "--record needs the file to write the kinds of draw to\n");
+            return EXIT_FAILURE;
+        }
+        recordTo = *(record + 1);
+        wanted.erase(record, record + 2);
+        DrawKinds::instance().setRecording(true);
+    }
     fmt::print("{:<16}{:<16}{:>7}{:>7}{:>7}{:>9}{:>7}{:>7}{:>9}\n", "walk", "busiest stage", "mean", "floors",
                "floor", "shifted", "99th", "own", "longest");
     bool fits = true;
@@ -206,5 +227,14 @@ int main(int argc, char** argv) {
     }
     if (isWanted("gifts")) fits &= measure("gifts", GameNumber::WorldMap, takeTheGifts);
     if (isWanted("tip")) fits &= measure("tip", GameNumber::Room, askForAGiftDress);
+    if (!recordTo.empty()) {
+        const DrawKindList& record = DrawKinds::instance().record();
+        std::ofstream file(recordTo);
+        file << record.toJson();
+        file.close();
+        fmt::print("{} kinds of draw of {} programs, written to {}\n", record.kinds.size(),
+                   record.programs.size(), recordTo);
+        return file ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     return fits ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -41,6 +41,8 @@ double secondsToFirstFrame(const std::string& program, const std::string& dataFo
 int main() {
     namespace fs = std::filesystem;
     setenv("KOVRA_DEBUG", "1", true);
+    // As at a child's first launch, whatever an earlier run left in the driver's cache.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", false);
     setenv("SDL_VIDEODRIVER", "offscreen", false);
     setenv("SDL_AUDIODRIVER", "dummy", false);
     const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();

@@ -1,3 +1,4 @@
+#include "engine/render/DrawKinds.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Window.h"
@@ -585,26 +586,46 @@ TEST_F(Drawing, WithTheScreenOffRenderTexturesAreStillDrawn) {
     EXPECT_EQ(target->image().at(1, 1), ink::green);
 }
 
-TEST_F(Drawing, ARehearsalBetweenFramesChangesNoPixelOfTheNextAndDoesNothingDuringOne) {
+TEST_F(Drawing, PreparingTheKindsOfAFrameBetweenFramesChangesNoPixelOrCountAndDoesNothingDuringOne) {
     show(quarteredImage(20, 20), {100, 50});
+    show(Image(30, 30, {0, 0, 128, 128}), {110, 60})->setBlendFunc(BlendFunc::additive());
+    // And a part of a texture cleared.
+    const Ref<RenderTexture> target = RenderTexture::create(8, 8);
+    scene()->addChild(make<Painter>([&](Renderer&) {
+        target->beginWithClear(ink::green, {0, 0, 2, 2});
+        target->end();
+    }));
+    DrawKinds& kinds = DrawKinds::instance();
+    kinds.setRecording(true);
     const Image expected = drawFrame();
-    const Ref<Sprite> unseen = spriteOf(Image(300, 200, ink::green));
-    const auto rehearse = [&] { screen.rehearse(windowSize(), [&] { unseen->visit(screen, {}); }); };
-    screen.setScreenEnabled(false);
-    rehearse();
-    screen.setScreenEnabled(true);
-    EXPECT_EQ(screen.statistics().drawCalls, 1);
-    EXPECT_EQ(largestDifference(drawFrame(), expected), 0);
+    kinds.setRecording(false);
+    ASSERT_EQ(kinds.record().kinds.size(), 3);
+    EXPECT_EQ(kinds.record().kinds[0].text(), "clear texture color");
+    ASSERT_TRUE(kinds.loadJson(kinds.record().toJson()));
 
-    scene()->addChild(make<Painter>([&](Renderer&) { rehearse(); }));
+    scene()->addChild(
+        make<Painter>([&](Renderer&) { EXPECT_TRUE(kinds.prepare(std::chrono::milliseconds(-1))); }));
     EXPECT_EQ(largestDifference(drawFrame(), expected), 0);
-    EXPECT_EQ(screen.statistics().drawCalls, 1);
+    EXPECT_FALSE(kinds.isPrepared());
+    scene()->removeAllChildren();
+    show(quarteredImage(20, 20), {100, 50});
+    show(Image(30, 30, {0, 0, 128, 128}), {110, 60})->setBlendFunc(BlendFunc::additive());
+    EXPECT_EQ(largestDifference(drawFrame(), expected), 0);
+    const Renderer::Statistics counted = screen.statistics();
+
+    screen.setScreenEnabled(false);
+    EXPECT_FALSE(kinds.prepare(std::chrono::milliseconds(-1)));
+    screen.setScreenEnabled(true);
+    EXPECT_TRUE(kinds.isPrepared());
+    EXPECT_EQ(screen.statistics().drawCalls, counted.drawCalls);
+    EXPECT_EQ(largestDifference(drawFrame(), expected), 0);
     EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+    kinds.clear();
 }
 
-// The driver builds its code for a kind of draw, such as a shader that it has not seen, when it is first
-// drawn: that is what a rehearsal takes out of the frame.
-TEST_F(Drawing, AFrameOfWhatWasRehearsedDoesNotPayForTheDriversFirstDraw) {
+// The driver builds its code for a kind of draw, such as a shader that it has not seen, when it first meets
+// it: that is what preparing the kind takes out of the frame.
+TEST_F(Drawing, AFrameOfPreparedKindsDoesNotPayForTheDriversFirstDraw) {
     // Unlike any shader of this run or of an earlier one that the driver may have kept.
     auto unseenShader = [run = std::chrono::steady_clock::now().time_since_epoch().count() % 100000,
                          count = 0]() mutable {
@@ -612,10 +633,23 @@ TEST_F(Drawing, AFrameOfWhatWasRehearsedDoesNotPayForTheDriversFirstDraw) {
             fmt::format("void main() {{ gl_FragColor = vec4(0.5, {}.0 / 100000.0, {}.0 / 1000.0, 1.0); }}",
                         run, ++count));
     };
-    const auto firstFrame = [&](bool rehearsed) {
+    DrawKinds& kinds = DrawKinds::instance();
+    const Ref<RenderTexture> target = RenderTexture::create(8, 8);
+    const auto firstFrame = [&](bool prepared) {
         const Ref<Sprite> sprite = spriteOf(Image(8, 8));
         sprite->setShader(unseenShader());
-        if (rehearsed) screen.rehearse(windowSize(), [&] { sprite->visit(screen, {}); });
+        if (prepared) {
+            // Its kind, recorded where it is drawn into a texture and then turned towards the window.
+            kinds.setRecording(true);
+            target->begin();
+            target->paint(sprite);
+            target->end();
+            kinds.setRecording(false);
+            DrawKindList list = kinds.record();
+            for (DrawKind& kind : list.kinds) kind.toWindow = true;
+            EXPECT_TRUE(kinds.loadJson(list.toJson()));
+            kinds.prepare(std::chrono::milliseconds(-1));
+        }
         screen.finish();
         const auto start = std::chrono::steady_clock::now();
         screen.beginFrame(windowSize());
@@ -625,12 +659,51 @@ TEST_F(Drawing, AFrameOfWhatWasRehearsedDoesNotPayForTheDriversFirstDraw) {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
     // The quickest of a few, as the machine may be busy.
-    double plain = 1e9, rehearsed = 1e9;
+    double plain = 1e9, prepared = 1e9;
     for (int round = 0; round < 3; ++round) {
         plain = std::min(plain, firstFrame(false));
-        rehearsed = std::min(rehearsed, firstFrame(true));
+        prepared = std::min(prepared, firstFrame(true));
     }
-    EXPECT_LT(rehearsed * 2, plain) << "rehearsed " << rehearsed << " ms, not " << plain << " ms";
+    kinds.clear();
+    EXPECT_LT(prepared * 2, plain) << "prepared " << prepared << " ms, not " << plain << " ms";
+}
+
+TEST(DrawKinds, AListReadsBackAsItWasWrittenAndABrokenOneIsRefused) {
+    DrawKindList list;
+    const DrawKindList::Program textured{"vertex a", "fragment a"}, other{"vertex b", "fragment b"};
+    list.add({.texture = SamplerKind{true, false, false, true}}, textured);
+    list.add({.toWindow = false, .blended = false, .blend = BlendFunc::additive()}, other);
+    list.add({.texture = SamplerKind{true, false, false, true}}, textured);
+    list.add({.toWindow = false,
+              .stencilled = true,
+              .samplers = {{"paint", SamplerKind{true, true, true, false}}},
+              .equation = BlendEquation::ReverseSubtract,
+              .maskStep = MaskStep::Raise,
+              .masked = true},
+             textured);
+    list.add({.toWindow = false, .stencilled = true, .partClear = true, .clearsDepthStencil = true},
+             textured);
+    ASSERT_EQ(list.kinds.size(), 4);
+    EXPECT_EQ(list.programs.size(), 2);
+    EXPECT_EQ(list.kinds[1].program, 1);
+    const auto read = DrawKindList::fromJson(list.toJson());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->toJson(), list.toJson());
+    EXPECT_EQ(read->programs, list.programs);
+
+    for (const DrawKind& kind : list.kinds) EXPECT_EQ(DrawKind::parse(kind.text())->text(), kind.text());
+    EXPECT_EQ(list.kinds[3].text(), "clear stencilled color+stencil");
+    for (const std::string bad :
+         {"", "0 window PNcf blended 1/303 add test", "x window - blended 1/303 add test open",
+          "-1 window - blended 1/303 add test open", "0 screen - blended 1/303 add test open",
+          "0 window PX blended 1/303 add test open", "0 window - blended 1303 add test open",
+          "0 window - blended 1/zz add test open", "0 window - blended 1/303 mix test open",
+          "0 window - blended 1/303 add test open paint", "0 window - blended 1/303 add test open =PPrf",
+          "clear window", "clear mirror color", "clear window paint", "clear texture color more"})
+        EXPECT_FALSE(DrawKind::parse(bad)) << bad;
+    EXPECT_FALSE(
+        DrawKindList::fromJson(R"({"programs": [], "kinds": ["0 window - blended 1/303 add test open"]})"));
+    EXPECT_FALSE(DrawKindList::fromJson("not a list"));
 }
 
 TEST_F(Drawing, NodesThatShareAShaderKeepTheirOwnUniforms) {

@@ -12,6 +12,7 @@
 #include "engine/files/Files.h"
 #include "engine/files/UserDefaults.h"
 #include "engine/input/Input.h"
+#include "engine/render/DrawKinds.h"
 #include "engine/render/PictureSaver.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -145,6 +146,7 @@ void Player::launch() {
         std::make_unique<RecordingHost>(Files::writablePath() + "Pictures", Files::writablePath() + "tmp");
     application_ = std::make_unique<GameApplication>();
     application_->launch();
+    if (!options_.prepareDraws) DrawKinds::instance().clear();
     tick();
 }
 

@@ -58,6 +58,9 @@ public:
         // Hands over no more of the pictures decoded in the background in one tick than the decoder finishes
         // in about a frame, where otherwise the waits that make a run repeat would gather them all into one.
         bool pacedLoads = false;
+        // Lets the covers have the driver meet each kind of draw on the game's list ahead, as the game does;
+        // what is not timed need not wait for it.
+        bool prepareDraws = false;
     };
 
     static constexpr float patience = 30;

@@ -5,6 +5,7 @@
 #include "core/title/Splash.h"
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
+#include "engine/render/DrawKinds.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
@@ -32,6 +33,13 @@ void setUpScreen() {
     TO_SCALE_HEIGHT = Common::visibleArea().height / windowSize().height;
 }
 
+// The kinds of draw that play meets, which the covers have the driver meet first. A list that is there
+// already, from an earlier launch in this process or being recorded, stays.
+void loadDrawKinds() {
+    DrawKinds& kinds = DrawKinds::instance();
+    if (kinds.kinds().empty() && !kinds.isRecording()) kinds.load(GameApplication::drawKindsFile);
+}
+
 void setUpLanguage() {
     ConfigLanguageSetting::instance()->setCurLanguage(ConfigLanguageSetting::chineseId);
     Files::addSearchPath("zh-cn/", true);
@@ -53,6 +61,7 @@ void GameApplicationTimer::sessionResume() {
 
 bool GameApplication::launch() {
     setUpScreen();
+    loadDrawKinds();
     setUpLanguage();
     Store::applyAdRules();
     director().replaceScene(Splash::createScene());

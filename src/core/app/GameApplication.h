@@ -18,6 +18,8 @@ public:
 class GameApplication {
 public:
     static constexpr char windowTitle[] = "Kovra Game";
+    // Among the assets; the frame bench writes it.
+    static constexpr char drawKindsFile[] = "drawkinds.json";
 
     bool launch();
     void enterBackground();

@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Memory.h"
+#include "engine/render/DrawKinds.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Notifications.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int shortestLoadMs = 500;
 constexpr float lingerSeconds = 0.1f;
+constexpr std::chrono::milliseconds everything(-1);
 
 bool checkRegistered(GameNumber number) {
     if (PLoader::getLoader(number)) return true;
@@ -37,6 +39,8 @@ void releaseResources() {
     Renderer::instance().releaseDeletedTextures();
     // The scene that was left freed most of the heap, and nobody sees the frames that fault it back in.
     returnFreeMemory();
+    // What the splash had no time for.
+    DrawKinds::instance().prepare(everything);
     if (HXUtils::isIosLowPerformanceDeviceIPad2Mini1()) {
         Common::sound.stopAll();
         Common::sound.clearRecords();

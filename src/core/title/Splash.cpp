@@ -1,7 +1,7 @@
 #include "core/title/Splash.h"
 
 #include "core/title/Welcome.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/DrawKinds.h"
 #include "engine/scene/Director.h"
 #include "framework/bridge/BridgeAction.h"
 #include "framework/utils/HXUtils.h"
@@ -11,6 +11,9 @@ namespace kovra {
 namespace {
 
 constexpr std::int64_t shortestSplashMs = 3000;
+// How long a frame of the splash spends on the kinds of draw, and at least one kind; each takes the driver
+// tens of milliseconds.
+constexpr std::chrono::milliseconds drawKindsPerFrame(20);
 
 void showTitle(Scene* title) {
     if (title) director().replaceScene(title);
@@ -29,17 +32,19 @@ Splash::Splash() : creationTime_(HXUtils::millisecond()) {}
 
 void Splash::onEnterTransitionFinished() {
     Layer::onEnterTransitionFinished();
-    scheduleOnce("prepareTitle", 0, [this] { prepareTitle(); });
-}
-
-void Splash::prepareTitle() {
-    const Ref<Scene> title = Welcome::scene();
-    // While the splash is still on show: the title's first frame is the first to draw most of its kinds.
-    Renderer& renderer = Renderer::instance();
-    if (title) renderer.rehearse(windowSize(), [&] { title->visit(renderer, {}); });
-    const std::int64_t remainingMs = creationTime_ + shortestSplashMs - HXUtils::millisecond();
-    if (remainingMs <= 0) return showTitle(title);
-    scheduleOnce("showTitle", static_cast<float>(remainingMs) / 1000, [title] { showTitle(title); });
+    scheduleOnce("prepareTitle", 0, [this] { title_ = Welcome::scene(); });
+    // On the clock rather than after so many frames, which the driver's work makes long. Until then each
+    // frame prepares kinds of draw; the list begins with the title's, and the next cover prepares any left.
+    schedule("showTitle", 0, [this](float) {
+        const std::int64_t remainingMs = creationTime_ + shortestSplashMs - HXUtils::millisecond();
+        if (title_ && remainingMs <= 0) {
+            unscheduleAll();
+            return showTitle(title_);
+        }
+        if (remainingMs > 0)
+            DrawKinds::instance().prepare(
+                std::min(drawKindsPerFrame, std::chrono::milliseconds(remainingMs)));
+    });
 }
 
 } // namespace kovra

@@ -1,5 +1,5 @@
 // The first scene. It is empty, because the host shows its own picture until the title is ready and three
-// seconds have passed.
+// seconds have passed. Under that cover the driver meets the kinds of draw that play will make.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -8,8 +8,6 @@
 
 namespace kovra {
 
-class Scene;
-
 class Splash : public Layer {
 public:
     static Scene* createScene();
@@ -17,9 +15,8 @@ public:
     void onEnterTransitionFinished() override;
 
 private:
-    void prepareTitle();
-
     std::int64_t creationTime_;
+    Ref<Scene> title_;
 };
 
 } // namespace kovra

@@ -171,6 +171,15 @@ void DrawList::addCustom(float globalZ, std::function<void(const glm::mat4&)> cu
         {.confinement = confinement_, .globalZ = orderOf(globalZ), .custom = std::move(custom)});
 }
 
+void DrawList::addAsItIs(DrawCommand command, std::span<const Vertex, 4> corners) {
+    command.baseVertex = vertices_.size();
+    command.firstIndex = indices_.size();
+    command.indexCount = std::size(DrawCommand::quadIndices);
+    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+    indices_.insert(indices_.end(), std::begin(DrawCommand::quadIndices), std::end(DrawCommand::quadIndices));
+    commands_.push_back(std::move(command));
+}
+
 void DrawList::noteCover(const Rect& worldBox) {
     // A pixel is filled when its centre is.
     const Vec2 slack = 0.49f / pixelsPerPoint_;

@@ -81,6 +81,9 @@ public:
     void addTriangles(const Material& material, std::span<const Vertex> vertices,
                       std::span<const std::uint16_t> indices, const Affine& toWorld);
     void addCustom(float globalZ, std::function<void(const glm::mat4&)> custom);
+    // A quad drawn in just the given state, which no shortcut changes; the command's place in the lists is
+    // set here.
+    void addAsItIs(DrawCommand command, std::span<const Vertex, 4> corners);
     // The next command hides all earlier ones if this box leaves nothing of the target uncovered.
     void noteCover(const Rect& worldBox);
 

@@ -58,21 +58,6 @@ void Renderer::drawn() {
     if (list_->target().immediate) flush();
 }
 
-void Renderer::rehearse(Size worldSize, const std::function<void()>& draw) {
-    const Window& window = Window::instance();
-    if (!window.isOpen() || isDrawing()) return;
-    // Like the frame's own target, since a texture's pixels are in another order than the window's.
-    const PixelRect viewport = window.viewport();
-    const Statistics counted = statistics_;
-    open({.viewport = viewport,
-          .worldSize = worldSize,
-          .clearColor = Rgba(Rgb::black()),
-          .letterboxed = viewport != window.surface()});
-    draw();
-    close();
-    statistics_ = counted;
-}
-
 Image Renderer::readFrame() {
     Image image;
     if (Window::instance().isOpen()) Submitter::readPixels(0, Window::instance().viewport(), image);

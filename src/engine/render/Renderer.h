@@ -39,12 +39,6 @@ public:
     void finish();
     // Makes the driver free what it still holds of deleted textures. Waits like `finish`.
     void releaseDeletedTextures();
-    // Runs `draw`, which draws as into a frame of a world of that size, into a frame of the window that is
-    // not shown, also while the screen is off, and counts it in no statistics. The software rasteriser builds
-    // its code for each kind of draw into each kind of target when it first draws it, and a frame whose kinds
-    // were rehearsed pays nothing for that. The next frame draws over all of it: call it between frames,
-    // not between drawing a frame and reading or presenting it. It does nothing while anything is drawn.
-    void rehearse(Size worldSize, const std::function<void()>& draw);
     // Counted since the last `beginFrame`.
     Statistics& statistics() { return statistics_; }
 
@@ -79,6 +73,7 @@ public:
 
 private:
     friend class RenderTexture;
+    friend class DrawKinds;
 
     Renderer();
     ~Renderer();

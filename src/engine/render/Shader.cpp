@@ -6,6 +6,7 @@
 #include <GLES2/gl2.h>
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace kovra {
 namespace {
@@ -82,6 +83,10 @@ Shader* Shader::create(const std::string& fragmentSource) {
 }
 
 Shader* Shader::create(const std::string& vertexSource, const std::string& fragmentSource) {
+    // Never destroyed, like the context whose programs it keeps.
+    static auto& made = *new std::map<std::pair<std::string, std::string>, Ref<Shader>>;
+    Ref<Shader>& known = made[{vertexSource, fragmentSource}];
+    if (known) return known;
     Window::instance().requireContext();
     const GLuint program = glCreateProgram();
     attach(program, GL_VERTEX_SHADER, vertexSource);
@@ -93,13 +98,15 @@ Shader* Shader::create(const std::string& vertexSource, const std::string& fragm
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked) return make<Shader>(program);
+    if (linked) return known = make<Shader>(program, vertexSource, fragmentSource);
     logComplaint(program, glGetProgramInfoLog);
     glDeleteProgram(program);
     return nullptr;
 }
 
-Shader::Shader(unsigned handle) : handle_(handle), worldToClipLocation_(uniformLocation("u_worldToClip")) {}
+Shader::Shader(unsigned handle, std::string vertexSource, std::string fragmentSource)
+    : handle_(handle), worldToClipLocation_(uniformLocation("u_worldToClip")),
+      vertexSource_(std::move(vertexSource)), fragmentSource_(std::move(fragmentSource)) {}
 
 Shader::~Shader() {
     if (Window::instance().isOpen()) glDeleteProgram(handle_);
@@ -112,6 +119,19 @@ Shader* Shader::gray() {
 
 int Shader::uniformLocation(const std::string& name) const {
     return glGetUniformLocation(handle_, name.c_str());
+}
+
+std::string Shader::uniformName(int location) const {
+    GLint count = 0;
+    glGetProgramiv(handle_, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint index = 0; index < count; ++index) {
+        std::array<char, 256> name{};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(handle_, index, name.size(), nullptr, &size, &type, name.data());
+        if (uniformLocation(name.data()) == location) return name.data();
+    }
+    return {};
 }
 
 void Shader::use() const {
@@ -150,6 +170,15 @@ void ShaderState::apply() const {
         loader.location = location;
         std::visit(loader, value);
     }
+}
+
+std::vector<std::pair<std::string, const Texture*>> ShaderState::textures() const {
+    std::vector<std::pair<std::string, const Texture*>> textures;
+    for (const auto& [location, value] : uniforms_) {
+        if (const auto* texture = std::get_if<Ref<Texture>>(&value))
+            textures.emplace_back(shader_->uniformName(location), texture->get());
+    }
+    return textures;
 }
 
 } // namespace kovra

@@ -1,5 +1,7 @@
 #include "engine/render/Submitter.h"
 
+#include "engine/render/DrawKinds.h"
+
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 #include <algorithm>
@@ -94,7 +96,7 @@ void Submitter::submit(DrawList& list, Renderer::Statistics& statistics) {
         if (command->custom) {
             runCustom(*command, list.target());
         } else if (command >= firstSeen) {
-            draw(*command, list.target().worldSize);
+            draw(*command, list.target());
             statistics.drawCalls += 1;
             statistics.vertices += static_cast<int>(command->indexCount);
             trianglesToCome -= command->indexCount / 3;
@@ -133,6 +135,8 @@ void Submitter::prepareTarget(DrawList& list, bool covered) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(target.viewport.x + low.x, target.viewport.y + low.y, high.x - low.x, high.y - low.y);
     }
+    if (DrawKinds& kinds = DrawKinds::instance(); buffers && target.area && kinds.isRecording())
+        kinds.noteClear(target, buffers & GL_COLOR_BUFFER_BIT, buffers & GL_STENCIL_BUFFER_BIT);
     if (buffers) glClear(buffers);
     if (target.area) glDisable(GL_SCISSOR_TEST);
 }
@@ -195,10 +199,11 @@ void Submitter::useShader(const DrawCommand& command, Size worldSize) {
     if (changes) shader->setWorldSize(worldSize);
 }
 
-void Submitter::draw(const DrawCommand& command, Size worldSize) {
+void Submitter::draw(const DrawCommand& command, const RenderTarget& target) {
     confine(command.confinement);
     bindVertices(command.baseVertex);
-    useShader(command, worldSize);
+    useShader(command, target.worldSize);
+    if (DrawKinds& kinds = DrawKinds::instance(); kinds.isRecording()) kinds.note(command, target, *shader_);
     if (command.texture) command.texture->bind(command.sampling.filtered);
     setEnabled(GL_BLEND, command.sampling.blended);
     glBlendFunc(static_cast<GLenum>(command.blend.source), static_cast<GLenum>(command.blend.destination));

@@ -29,7 +29,7 @@ private:
     void unbindVertices();
     void confine(const Confinement& confinement);
     void useShader(const DrawCommand& command, Size worldSize);
-    void draw(const DrawCommand& command, Size worldSize);
+    void draw(const DrawCommand& command, const RenderTarget& target);
     void runCustom(const DrawCommand& command, const RenderTarget& target);
 
     Ref<Shader> textured_;

@@ -336,9 +336,8 @@ public:
     // fails. A rectangle without width means the window; `framePixels` takes it at the device's resolution.
     static Texture* captureScreen(Node* node, const Rect& rect, bool framePixels);
     static Texture* captureScreen(Node* node, bool framePixels);
-    // Makes what a capture of the whole window of the node needs ahead, and draws such a capture once unseen;
-    // keeps it until the node lets it go or another node is prepared. A node that is prepared again changes
-    // nothing.
+    // Makes the pictures that a capture of the whole window of the node needs ahead; keeps them until the
+    // node lets them go or another node is prepared. A node that is prepared again changes nothing.
     static void prepareCaptureScreen(Node* node, bool framePixels);
     static void releaseCaptureScreen(const Node* node);
     static Texture* captureScreenFromRender(RenderTexture* render);

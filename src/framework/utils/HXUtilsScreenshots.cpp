@@ -140,14 +140,9 @@ void HXUtils::prepareCaptureScreen(Node* node, bool framePixels) {
     const Rect window({}, windowSize());
     const glm::ivec2 pixels = pixelsOf(window, framePixels);
     if (!node || std::exchange(prepared.owner, node) == node) return;
+    // Each is cleared as it is made, which touches its memory.
     makeFit(prepared.scratch, pixels);
     makeFit(prepared.spare, pixels);
-    // The software rasteriser builds its code for each kind of draw into each kind of target when it first
-    // meets it, and the driver touches a target's memory for the first time when it first fills it: both
-    // would be paid in the frame of the first photo.
-    if (!prepared.scratch || !prepared.spare) return;
-    paintCapture(*prepared.scratch, *node, window, framePixels);
-    copyUpright(*prepared.scratch, *prepared.spare);
 }
 
 void HXUtils::releaseCaptureScreen(const Node* node) {

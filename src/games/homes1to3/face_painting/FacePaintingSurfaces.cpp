@@ -49,20 +49,10 @@ bool P004::initRenderTexture() {
     compose(strokeSurface_, {design_});
     coverage_.separRect(strokeSurface_->image(), coverageCell);
 
-    // The graphics driver builds its way of clearing a part of a target, and of drawing with a blend that it
-    // has not met before, when it is first asked to, which takes a millisecond or more each: here that
-    // happens under the cover, and not as the stroke's first moves or the finished face are composed. A pixel
-    // of the stroke surface is read only once a move has composed it again.
-    composeWithin(faceSurface_, {}, {0, 0, 1, 1});
-    const Rect pixel(canvas_->getCanvasSize().center(), {1, 1});
-    design_->setBlendFunc(onlyWhereEmpty);
-    composeWithin(strokeSurface_, {committedSurface_, design_}, pixel);
     design_->setBlendFunc(colourWhatIsThere);
-    composeWithin(strokeSurface_, {canvas_, design_}, pixel);
     colouredStroke_ = Sprite::createWithTexture(canvas_->getRender()->texture());
     colouredStroke_->setFlippedY(true);
     colouredStroke_->setShader(HXSpriteShaderMultiply::getShader());
-    if (Sprite* stroke = colouredStroke()) composeWithin(faceSurface_, {committedSurface_, stroke}, pixel);
     return true;
 }
 
