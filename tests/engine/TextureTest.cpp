@@ -1,5 +1,6 @@
 #include "engine/files/Files.h"
 #include "engine/render/PictureSaver.h"
+#include "engine/render/PlayDecodes.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "support/DrawingTest.h"
@@ -153,6 +154,37 @@ TEST_F(Textures, APreparedPictureIsDecodedOnceAndDeterministicDeliveriesCanBePac
 
     cache.setPixelsPerDelivery(0);
     Files::setReader({});
+}
+
+TEST_F(Textures, WhatTheGamesThreadDecodesOrWaitsForInPlayIsRecordedByName) {
+    for (const char* file : {"a.png", "b.png", "c.png", "built.png", "allowed.png", "changing.png", "d.png"})
+        writePicture(file, Image(4, 4));
+    PlayDecodes::forget();
+    cache.load("a.png");
+    cache.load("a.png");
+    // Waited for, however far its decoding has come.
+    cache.prepare("b.png");
+    cache.load("b.png");
+    cache.prepare("c.png");
+    tick();
+    cache.load("c.png");
+    {
+        const PlayDecodes::Backstage building;
+        cache.load("built.png");
+    }
+    {
+        const PlayDecodes::Allowed allowed("a test");
+        cache.load("allowed.png");
+    }
+    director().replaceScene(Scene::create(), Transition::fade(0.5f));
+    cache.load("changing.png");
+    tick();
+    EXPECT_TRUE(director().isFading());
+    cache.load("changing.png");
+    wait(1);
+    cache.load("d.png");
+    EXPECT_THAT(PlayDecodes::soFar(), ElementsAre("a.png", "b.png", "d.png"));
+    PlayDecodes::forget();
 }
 
 TEST_F(Textures, OnARealClockPicturesDecodedTogetherArriveOneLargeOneAFrame) {

@@ -7,6 +7,7 @@
 #include "core/state/GameManager.h"
 #include "core/state/StarCommands.h"
 #include "engine/base/Log.h"
+#include "engine/render/PlayDecodes.h"
 #include "engine/scene/ColorLayer.h"
 #include "services/dialog/KRModalDialog.h"
 #include "services/toolbar/KRPopupMenu.h"
@@ -21,6 +22,8 @@ enum Z { BackdropZ = 1, LayoutZ = 2, StarsZ = 100, ButtonLayerZ = 1000, BannerZ 
 
 Scene* PBase::wrapInScene(PBase* layer, SceneData data) {
     layer->sceneData_ = std::move(data);
+    // A scene decodes what it shows as it is built, in the frame that changes to it.
+    const PlayDecodes::Backstage building;
     if (!layer->init()) return nullptr;
     Scene* scene = Scene::create();
     scene->addChild(layer);
