@@ -56,6 +56,8 @@ bool GameApplication::launch() {
     setUpLanguage();
     Store::applyAdRules();
     director().replaceScene(Splash::createScene());
+    // The particles' few small pictures, which the whole game shares, decoded behind the splash.
+    ParticleSystem::keepPictures(Files::filesIn(particleFolder, ".plist"));
     HXUtils::start();
     timer_.sessionStart();
     Common::loadCommonEffect();
