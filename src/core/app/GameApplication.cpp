@@ -7,6 +7,7 @@
 #include "engine/files/Files.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scheduler.h"
 #include "framework/utils/HXUtils.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int newSessionAfterMs = 30'000;
 constexpr float sessionJobDelay = 2;
+// The particle systems that scenes make, each of which names one small picture.
+constexpr char particleFolder[] = "particles";
 
 void runSessionJob() {
     if (Store::is(Store::huawei)) return;

@@ -197,14 +197,14 @@ void MakeUpLayer::resetRightScrollLayer(MakeItemType type) {
 // While the panel slides in, so that a kind's list opens without a decode.
 void MakeUpLayer::prepareLists() {
     if (std::exchange(listsPrepared_, true)) return;
-    listPictures_.prepare(MakeUpItem::placeholderPicture);
+    listPictures_.hold({MakeUpItem::placeholderPicture});
     // A dress that is still another home's gift answers a tap with this tip.
     for (const std::string& picture : HXLayerJsonPreload::picturesOf(MakeUpItem::giftTip))
-        listPictures_.prepare(picture);
+        listPictures_.hold({picture});
     for (int kind = 0; kind < std::ssize(kinds); ++kind) {
         for (int index = 0; index < 2 * kinds[kind].rows; ++index)
             for (const std::string& picture : ScrollItem::pictures(prefixOf(MakeItemType(kind)), index))
-                listPictures_.prepare(picture);
+                listPictures_.hold({picture});
     }
 }
 
@@ -214,7 +214,7 @@ void MakeUpLayer::prepareWorn(MakeItemType type) {
     for (int number = 1; number <= 2 * kindOf(type).rows; ++number) {
         for (const std::string& picture :
              wornPicturesOf(type, HXUtils::stringAddInt(prefixOf(type), number, 3)))
-            wornPictures_.prepare(picture);
+            wornPictures_.hold({picture});
     }
 }
 

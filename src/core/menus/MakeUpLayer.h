@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/characters/PrincessModel.h"
-#include "core/menus/HeldPictures.h"
+#include "engine/render/Pictures.h"
 #include "core/menus/MakeUpItem.h"
 #include "framework/scroll/HXScrollLayer.h"
 

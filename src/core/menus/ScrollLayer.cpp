@@ -65,7 +65,7 @@ bool ScrollLayer::initBgSprite() {
     HXSprite* frame = HXSprite::create(framePicture);
     HXSprite* overlay = HXSprite::create(overlayPicture);
     switchTab_ = HXSprite::create(closedTab);
-    tabs_.prepare(openTab);
+    tabs_.hold({openTab});
     if (!frame || !overlay || !switchTab_) return false;
     const Size size = frame->contentSize();
     setContentSize(size);

@@ -2,7 +2,7 @@
 // the scene, remembers what the scene placed from it, and asks for a finger hint while nothing happens.
 #pragma once
 
-#include "core/menus/HeldPictures.h"
+#include "engine/render/Pictures.h"
 #include "core/menus/ScrollItem.h"
 #include "framework/scroll/HXScrollLayer.h"
 

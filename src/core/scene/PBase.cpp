@@ -58,7 +58,12 @@ void PBase::onEnter() {
     HXLayer::onEnter();
     // Built by now, and still under the cover of the change of scene.
     HXUtils::prepareCaptureScreen(this, true);
-    hintPictures_.prepare(fingerFile);
+    held_.hold(scenePictures());
+}
+
+Pictures PBase::scenePictures() const {
+    // The finger, which the scene's first hint would otherwise decode as it shows.
+    return {fingerFile};
 }
 
 void PBase::onEnterTransitionFinished() {

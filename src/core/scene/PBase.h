@@ -7,9 +7,9 @@
 
 #include "core/app/Common.h"
 #include "core/app/Loading.h"
-#include "core/menus/HeldPictures.h"
 #include "core/scene/Particles.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/Pictures.h"
 #include "framework/layout/HXLayerJson.h"
 #include "framework/nodes/HXButton.h"
 #include "framework/utils/HXUtils.h"
@@ -91,6 +91,14 @@ public:
     virtual void hideNextButton();
     virtual void onPopupMenuClick(Node* button);
     virtual void showInfoDialog();
+
+    // The pictures that the scene will show beyond those its building loads: its later steps', and those of
+    // the dialogs and menus that it opens (their own static `pictures()`), built from the names its loading
+    // code uses. The base holds them, decoded in the background from the moment the scene enters, for as long
+    // as the scene lives, so that purges spare them. A scene adds its own to the base's.
+    virtual Pictures scenePictures() const;
+    // Those known only once the child has chosen, held in the same way from now on.
+    void holdPictures(const Pictures& pictures) { held_.hold(pictures); }
 
     // Photos (PBaseSnapshot.cpp). A scene hides its own controls in `onSnapshotBefore` and shows them again
     // in `onSnapshotClosed`. Given a picture file, the snapshot shows that in place of the scene.
@@ -209,8 +217,7 @@ protected:
 private:
     HeldPictures savePhotoPictures_;
     HeldPictures snapshotPictures_;
-    // That of the finger, which the scene's first hint would otherwise decode as it shows.
-    HeldPictures hintPictures_;
+    HeldPictures held_;
     bool isWorldMap() const { return getGameNumber() == GameNumber::WorldMap; }
     void setBoatPositionWithGame() const;
     void initHomeButton();

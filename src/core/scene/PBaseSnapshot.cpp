@@ -49,8 +49,8 @@ void PBase::initSnapshot() {
     addChild(layer, snapshotZ);
     snapshotLayer_ = layer;
     // A photo is then taken without loading the stamp or the flash.
-    snapshotPictures_.prepare("appIcon.png");
-    snapshotPictures_.prepare("snapshotEffect.png");
+    snapshotPictures_.hold({"appIcon.png"});
+    snapshotPictures_.hold({"snapshotEffect.png"});
 }
 
 void PBase::showSnapshot(const std::string& pictureFile) {
@@ -76,7 +76,7 @@ void PBase::showSnapshot(const std::string& pictureFile) {
 
 void PBase::prepareSavePhotoDialog() {
     for (const std::string& picture : HXLayerJsonPreload::picturesOf(savePhotoLayout))
-        savePhotoPictures_.prepare(picture);
+        savePhotoPictures_.hold({picture});
 }
 
 void PBase::showSavePhotoDialog() {
