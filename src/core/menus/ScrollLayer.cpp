@@ -39,13 +39,13 @@ ScrollLayer* ScrollLayer::create(const std::string& prefix, ScrollDragDir direct
     return makeAndInit<ScrollLayer>(prefix, direction, count, clickable, rollIn);
 }
 
-std::vector<std::string> ScrollLayer::pictures(const std::string& prefix, int count) {
-    std::vector<std::string> files{framePicture, overlayPicture, closedTab, openTab};
+Pictures ScrollLayer::pictures(const std::string& prefix, int count) {
+    Pictures files{framePicture, overlayPicture, closedTab, openTab};
     for (int i = 0; i < count; ++i) {
-        std::ranges::copy(ScrollItem::pictures(prefix, i), std::back_inserter(files));
+        files.add(ScrollItem::pictures(prefix, i));
         const auto* row =
             ConfigDataTemplate<ScrollItemTemplate>::find(HXUtils::stringAddInt(prefix, i + 1, 3));
-        if (row && row->itemFile.ends_with(".png")) files.push_back(row->itemFile);
+        if (row && row->itemFile.ends_with(".png")) files.add(row->itemFile);
     }
     return files;
 }

@@ -2,8 +2,8 @@
 // the scene, remembers what the scene placed from it, and asks for a finger hint while nothing happens.
 #pragma once
 
-#include "engine/render/Pictures.h"
 #include "core/menus/ScrollItem.h"
+#include "engine/render/Pictures.h"
 #include "framework/scroll/HXScrollLayer.h"
 
 namespace kovra {
@@ -18,7 +18,7 @@ public:
                                bool rollIn);
     // The pictures that such a menu shows and those that its cells put into the scene. `prepare` decodes them
     // in the background, so that a scene that knows it will offer one can have them ready.
-    static std::vector<std::string> pictures(const std::string& prefix, int count);
+    static Pictures pictures(const std::string& prefix, int count);
     static void prepare(const std::string& prefix, int count);
     using HXLayer::init;
     virtual bool init(const std::string& prefix, ScrollDragDir direction, int count, bool clickable,

@@ -34,6 +34,8 @@ public:
     bool contains(const std::string& file) const { return known_.contains(file); }
     bool empty() const { return files_.empty(); }
     size_t size() const { return files_.size(); }
+    auto begin() const { return files_.begin(); }
+    auto end() const { return files_.end(); }
 
 private:
     std::vector<std::string> files_;

@@ -136,9 +136,9 @@ void HXLayerJsonPreload::preparePictures(const std::string& layoutFile) {
     for (const std::string& image : picturesOf(layoutFile)) TextureCache::instance().prepare(image);
 }
 
-std::vector<std::string> HXLayerJsonPreload::picturesOf(const std::string& layoutFile) {
+Pictures HXLayerJsonPreload::picturesOf(const std::string& layoutFile) {
     const Record record = scan(std::make_unique<PreloadInfo>(PreloadInfo{.file = layoutFile}));
-    return {record->images.begin(), record->images.end()};
+    return Pictures().addAll(record->images);
 }
 
 void HXLayerJsonPreload::asyncPreload(const std::string& layoutFile, void* userData,

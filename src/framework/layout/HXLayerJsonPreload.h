@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/Object.h"
+#include "engine/render/Pictures.h"
 #include "framework/layout/PreloadInfo.h"
 
 #include <condition_variable>
@@ -42,7 +43,7 @@ public:
     // events, for what a scene shows later, such as a dialog. Nested layouts and skeletons are left out.
     static void preparePictures(const std::string& layoutFile);
     // Those pictures, for a caller that prepares them itself.
-    static std::vector<std::string> picturesOf(const std::string& layoutFile);
+    static Pictures picturesOf(const std::string& layoutFile);
 
     // For the scans, on any thread. The first adds an atlas's pages, except one named on its first line.
     static bool parseAtlasFile(const std::string& atlasFile, PreloadJsonResourceInfo* info);
