@@ -65,7 +65,6 @@ bool ScrollLayer::initBgSprite() {
     HXSprite* frame = HXSprite::create(framePicture);
     HXSprite* overlay = HXSprite::create(overlayPicture);
     switchTab_ = HXSprite::create(closedTab);
-    tabs_.hold({openTab});
     if (!frame || !overlay || !switchTab_) return false;
     const Size size = frame->contentSize();
     setContentSize(size);
@@ -85,6 +84,8 @@ bool ScrollLayer::initBgSprite() {
 void ScrollLayer::initScrollLayer(const std::string& prefix, ScrollDragDir direction, int count,
                                   bool clickable, bool rollIn) {
     if (list_) list_->removeFromParent();
+    held_.release();
+    held_.hold(pictures(prefix, count));
     rollIn_ = rollIn;
     const Size size = contentSize();
     list_ = HXVScrollLayer::create();
