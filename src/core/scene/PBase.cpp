@@ -62,8 +62,12 @@ void PBase::onEnter() {
 }
 
 Pictures PBase::scenePictures() const {
-    // The finger, which the scene's first hint would otherwise decode as it shows.
-    return {fingerFile};
+    // The finger, which the scene's first hint would otherwise decode as it shows; the photo's stamp and
+    // flash; the stars that fly to the counter wherever the queue runs, and the result of a scene in a home.
+    Pictures pictures{fingerFile};
+    pictures.add(snapshotPictures()).add(GameStarCommand::pictures());
+    if (!isWorldMap()) pictures.add(ShowStar::pictures());
+    return pictures;
 }
 
 void PBase::onEnterTransitionFinished() {
@@ -175,7 +179,6 @@ void PBase::putSaveStarCommand(bool clearFirst) {
 void PBase::delayShowThreeStarAni(ProgressStar stars, bool queueStars, GameNumber target, float wait) {
     setEnabled(false, true);
     if (queueStars) keepResultStars(stars);
-    ShowStar::prepare();
     scheduleOnce("showResult", wait, [=, this] { showThreeStarAni(stars, queueStars, target); });
 }
 

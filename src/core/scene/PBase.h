@@ -104,9 +104,10 @@ public:
     // in `onSnapshotClosed`. Given a picture file, the snapshot shows that in place of the scene.
     virtual void showSnapshot(const std::string& pictureFile = {});
     virtual void showSavePhotoDialog();
-    // For a scene whose camera opens that dialog: holds its pictures, decoded, for as long as the scene
-    // lives.
-    void prepareSavePhotoDialog();
+    // The pictures of that dialog, for a scene whose camera opens it to add to its own.
+    static Pictures savePhotoPictures();
+    // Holds them from now on, for a scene that knows only later that its camera will open it.
+    void prepareSavePhotoDialog() { holdPictures(savePhotoPictures()); }
     virtual void onSnapshotBefore();
     virtual void onSnapshotAfter() {}
     virtual void onSnapshotClosed();
@@ -215,9 +216,10 @@ protected:
     static constexpr char fingerFile[] = "game/03_minigame/common/ui/finger_001.png";
 
 private:
-    HeldPictures savePhotoPictures_;
-    HeldPictures snapshotPictures_;
+    // What `scenePictures` and `holdPictures` name, for the scene's life.
     HeldPictures held_;
+    // Those of the photo that every scene can take: its preview's and its stamp.
+    static Pictures snapshotPictures();
     bool isWorldMap() const { return getGameNumber() == GameNumber::WorldMap; }
     void setBoatPositionWithGame() const;
     void initHomeButton();
