@@ -4,7 +4,10 @@
 #include "core/app/TestGameMenu.h"
 #include "core/scene/CircleBy.h"
 #include "core/scene/PUtils.h"
+#include "engine/files/Files.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/Window.h"
+#include "engine/scene/ParticleSystem.h"
 #include "support/FreshProcess.h"
 
 namespace kovra {
@@ -43,6 +46,22 @@ TEST_F(Application, LaunchesInChineseAndStartsANewSessionAfterHalfAMinuteAway) {
     EXPECT_EQ(std::pair(sessions(), interstitials()), std::pair(1, 0));
     stayAway(30);
     EXPECT_EQ(std::pair(sessions(), interstitials()), std::pair(2, 1));
+}
+
+TEST_F(Application, KeepsTheParticlesPicturesFromTheLaunchOnThroughEveryPurge) {
+    launchFrom("Desktop");
+    std::vector<std::string> read;
+    Files::setReader([&](const std::string& path) {
+        read.push_back(path);
+        return Files::readFromDisk(path);
+    });
+    TextureCache::instance().removeUnused();
+    // A new star's sparkle, and the result's bursts.
+    for (const char* file :
+         {"particles/starRank001.plist", "particles/starEnd001.plist", "particles/commonFirework.plist"})
+        EXPECT_TRUE(ParticleSystem::create(file)) << file;
+    Files::setReader({});
+    EXPECT_THAT(read, testing::Each(testing::EndsWith(".plist"))) << "a picture decoded in play";
 }
 
 struct StoreRule {

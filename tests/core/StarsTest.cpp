@@ -3,8 +3,6 @@
 #include "core/scene/Star.h"
 #include "core/state/GameManager.h"
 #include "core/state/StarCommands.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/ParticleSettings.h"
 #include "engine/text/Label.h"
 
 namespace kovra {
@@ -37,17 +35,6 @@ TEST_F(Stars, ProgressOnlyRisesAndPraisesTheNewestStar) {
     EXPECT_EQ(timesHeard("Common:0073"), 1);
     EXPECT_EQ(timesHeard("Common:0049_princess"), 1);
     EXPECT_EQ(timesHeard("Common:0048_princess"), 0);
-}
-
-TEST_F(Stars, TheSparkleOfANewStarIsReadyBeforeTheFirstOne) {
-    PBase* layer = open();
-    const auto sparkle = ParticleSettings::load("particles/starRank001.plist");
-    ASSERT_TRUE(sparkle);
-    wait(1);
-    TextureCache::instance().removeUnused();
-    EXPECT_TRUE(TextureCache::instance().find(sparkle->texture)) << "the first star would decode it";
-    layer->setProgressStarNum(1, false);
-    EXPECT_TRUE(find("particles/starRank001.plist"));
 }
 
 TEST_F(Stars, TheResultShowsTheStarsEarnedAndLeavesWithThem) {

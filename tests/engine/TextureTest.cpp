@@ -1,5 +1,7 @@
 #include "engine/files/Files.h"
 #include "engine/render/PictureSaver.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/PlayDecodes.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "support/DrawingTest.h"
@@ -64,6 +66,44 @@ TEST_F(Textures, APurgeFreesOnlyWhatTheCacheAloneHolds) {
     cache.removeUnused();
     EXPECT_EQ(unused, nullptr);
     EXPECT_NE(cache.find("shown.png"), nullptr);
+}
+
+TEST_F(Textures, PicturesNameEachFileOnceInTheOrderOfItsFirstAdding) {
+    Pictures pictures{"b.png", "", "a.png", "b.png"};
+    pictures.add(Pictures{"c.png", "a.png"})
+        .addAll(std::vector<std::string>{"", "d.png", "c.png"})
+        .add("b.png");
+    EXPECT_THAT(pictures.files(), ElementsAre("b.png", "a.png", "c.png", "d.png"));
+    EXPECT_TRUE(pictures.contains("d.png"));
+    EXPECT_FALSE(pictures.contains(""));
+    EXPECT_TRUE(Pictures{""}.empty());
+    EXPECT_TRUE(Pictures().add(Pictures()).empty());
+}
+
+TEST_F(Textures, HeldPicturesOutliveEveryPurgeUntilTheyAreReleased) {
+    for (const char* file : {"a.png", "b.png", "late.png"}) writePicture(file, Image(4, 4));
+    HeldPictures held;
+    held.hold({"a.png", "b.png", "absent.png"});
+    tick();
+    cache.removeUnused();
+    EXPECT_NE(cache.find("a.png"), nullptr);
+    EXPECT_NE(cache.find("b.png"), nullptr);
+
+    // Let go before its decode is handed over, a picture is not held after it either.
+    held.hold({"late.png"});
+    held.release();
+    EXPECT_TRUE(held.asked().empty());
+    tick();
+    cache.removeUnused();
+    for (const char* file : {"a.png", "b.png", "late.png"}) EXPECT_EQ(cache.find(file), nullptr) << file;
+
+    held.hold({"a.png"});
+    held.hold({"a.png", "b.png"});
+    tick();
+    cache.removeUnused();
+    EXPECT_NE(cache.find("a.png"), nullptr);
+    EXPECT_NE(cache.find("b.png"), nullptr);
+    EXPECT_THAT(held.asked().files(), ElementsAre("a.png", "b.png"));
 }
 
 TEST_F(Textures, EveryBackgroundLoadIsAnsweredOnceLaterAndInOrder) {
@@ -153,6 +193,37 @@ TEST_F(Textures, APreparedPictureIsDecodedOnceAndDeterministicDeliveriesCanBePac
 
     cache.setPixelsPerDelivery(0);
     Files::setReader({});
+}
+
+TEST_F(Textures, WhatTheGamesThreadDecodesOrWaitsForInPlayIsRecordedByName) {
+    for (const char* file : {"a.png", "b.png", "c.png", "built.png", "allowed.png", "changing.png", "d.png"})
+        writePicture(file, Image(4, 4));
+    PlayDecodes::forget();
+    cache.load("a.png");
+    cache.load("a.png");
+    // Waited for, however far its decoding has come.
+    cache.prepare("b.png");
+    cache.load("b.png");
+    cache.prepare("c.png");
+    tick();
+    cache.load("c.png");
+    {
+        const PlayDecodes::Backstage building;
+        cache.load("built.png");
+    }
+    {
+        const PlayDecodes::Allowed allowed("a test");
+        cache.load("allowed.png");
+    }
+    director().replaceScene(Scene::create(), Transition::fade(0.5f));
+    cache.load("changing.png");
+    tick();
+    EXPECT_TRUE(director().isFading());
+    cache.load("changing.png");
+    wait(1);
+    cache.load("d.png");
+    EXPECT_THAT(PlayDecodes::soFar(), ElementsAre("a.png", "b.png", "d.png"));
+    PlayDecodes::forget();
 }
 
 TEST_F(Textures, OnARealClockPicturesDecodedTogetherArriveOneLargeOneAFrame) {

@@ -1,5 +1,7 @@
-// What must hold for every scene. With KOVRA_SHOTS set to a folder, the winning tests leave a screenshot of
-// each stage there.
+// What must hold for every scene: it is won, asks for no asset in vain, and decodes no picture on the game's
+// thread while it is in play, where the frame would show it. With KOVRA_SHOTS set to a folder, the winning
+// tests leave a screenshot of each stage there.
+#include "engine/render/PlayDecodes.h"
 #include "play/PlayTest.h"
 
 namespace kovra {
@@ -9,6 +11,11 @@ using testing::IsEmpty;
 
 struct EveryWalk : testing::TestWithParam<const Walk*> {
     const Walk& walk = *GetParam();
+
+    static void expectNothingAmiss() {
+        EXPECT_THAT(missingSoFar(), IsEmpty());
+        EXPECT_THAT(PlayDecodes::soFar(), IsEmpty()) << "decoded in play";
+    }
 
     void win(Player::Options options) const {
         Player player(options);
@@ -25,7 +32,7 @@ struct EveryWalk : testing::TestWithParam<const Walk*> {
             player.stage("stuck");
             FAIL() << stuck.what();
         }
-        EXPECT_THAT(missingSoFar(), IsEmpty());
+        expectNothingAmiss();
     }
 };
 
@@ -45,7 +52,7 @@ TEST_P(EveryWalk, WinsWithAPhotoAtEveryStage) {
     Player player({.seed = 4});
     player.onStage = [&](const std::string&) { player.tryCamera(); };
     walk.play(player);
-    EXPECT_THAT(missingSoFar(), IsEmpty());
+    expectNothingAmiss();
 }
 
 TEST_P(EveryWalk, CanBeLeftAtEveryStage) {
@@ -53,7 +60,7 @@ TEST_P(EveryWalk, CanBeLeftAtEveryStage) {
         EXPECT_NO_THROW(player.returnToMap()) << "from the stage " << stage;
         // Whatever the scene left behind gets its chance to run.
         player.wait(5);
-        EXPECT_THAT(missingSoFar(), IsEmpty());
+        expectNothingAmiss();
     });
 }
 

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/DrawKinds.h"
 #include "engine/render/PictureSaver.h"
+#include "engine/render/PlayDecodes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/Window.h"
@@ -119,6 +120,7 @@ Player::Player(Options options) : options_(std::move(options)) {
     Clock::use(&clock_);
     fixRandomSeeds(options_.seed);
     forgetMissing();
+    PlayDecodes::forget();
     launch();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/DrawKinds.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scheduler.h"
 #include "framework/utils/HXUtils.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int newSessionAfterMs = 30'000;
 constexpr float sessionJobDelay = 2;
+// The particle systems that scenes make, each of which names one small picture.
+constexpr char particleFolder[] = "particles";
 
 void runSessionJob() {
     if (Store::is(Store::huawei)) return;
@@ -65,6 +68,8 @@ bool GameApplication::launch() {
     setUpLanguage();
     Store::applyAdRules();
     director().replaceScene(Splash::createScene());
+    // The particles' few small pictures, which the whole game shares, decoded behind the splash.
+    ParticleSystem::keepPictures(Files::filesIn(particleFolder, ".plist"));
     HXUtils::start();
     timer_.sessionStart();
     Common::loadCommonEffect();

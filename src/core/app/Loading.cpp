@@ -83,6 +83,7 @@ bool Loading::begin(GameNumber number, SceneData data) {
 
 void Loading::takeOver(GameNumber number, SceneData data, Phase phase) {
     s_current = this;
+    if (!s_backstage) s_backstage.emplace();
     KRToolbar::setBackKeyEnabled(false);
     gameNumber_ = number;
     data_ = std::move(data);
@@ -208,6 +209,7 @@ void Loading::finishAfter(float seconds) {
 void Loading::endChange() {
     if (s_current != this) return;
     s_current = nullptr;
+    s_backstage.reset();
     KRToolbar::setBackKeyEnabled(true);
 }
 

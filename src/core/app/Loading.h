@@ -4,8 +4,11 @@
 #pragma once
 
 #include "core/app/PLoader.h"
+#include "engine/render/PlayDecodes.h"
 #include "engine/scene/Director.h"
 #include "framework/nodes/HXLayer.h"
+
+#include <optional>
 
 namespace kovra {
 
@@ -56,6 +59,8 @@ private:
 
     // The layer of the phase that is running.
     static inline Loading* s_current = nullptr;
+    // A change is no play: what the cover and the scenes behind it decode meanwhile is not counted.
+    static inline std::optional<PlayDecodes::Backstage> s_backstage;
 
     GameNumber gameNumber_ = GameNumber::None;
     SceneData data_;

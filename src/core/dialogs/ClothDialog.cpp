@@ -1,7 +1,6 @@
 #include "core/dialogs/ClothDialog.h"
 
 #include "core/scene/PBase.h"
-#include "engine/render/TextureCache.h"
 #include "framework/layout/HXLayerJsonPreload.h"
 #include "tables/ScrollItemTemplate.h"
 
@@ -48,9 +47,8 @@ bool ClothDialog::init(const std::string& file, int home) {
     return true;
 }
 
-void ClothDialog::prepare(const std::string& file, int home) {
-    HXLayerJsonPreload::preparePictures(file);
-    if (const std::string cloth = clothOf(home); !cloth.empty()) TextureCache::instance().prepare(cloth);
+Pictures ClothDialog::pictures(const std::string& file, int home) {
+    return HXLayerJsonPreload::picturesOf(file).add(clothOf(home));
 }
 
 void ClothDialog::initCloth() {

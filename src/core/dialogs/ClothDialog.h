@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/dialogs/TipDialog.h"
+#include "engine/render/Pictures.h"
 
 namespace kovra {
 
@@ -15,8 +16,8 @@ public:
 
     // Null when the layout or one of its parts is missing.
     static ClothDialog* create(const std::string& file, int home);
-    // Decodes the pictures of that home's gift in the background, so that it opens without waiting for them.
-    static void prepare(const std::string& file, int home);
+    // Those that such a dialog shows, for the scene that will open it to hold.
+    static Pictures pictures(const std::string& file, int home);
     bool init(const std::string& file, int home);
 
     void onEnterTransitionFinished() override;

@@ -30,8 +30,8 @@ ShowStar* ShowStar::create(ProgressStar stars, bool queueStars, GameNumber targe
     return makeAndInit<ShowStar>(stars, queueStars, target);
 }
 
-void ShowStar::prepare() {
-    HXLayerJsonPreload::preparePictures(layoutFile);
+Pictures ShowStar::pictures() {
+    return HXLayerJsonPreload::picturesOf(layoutFile);
 }
 
 bool ShowStar::init(ProgressStar stars, bool queueStars, GameNumber target) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/app/GameNumber.h"
+#include "engine/render/Pictures.h"
 #include "framework/layout/HXLayerJson2x.h"
 
 namespace kovra {
@@ -11,8 +12,8 @@ class ShowStar : public HXLayerJson2x {
 public:
     // Null when the layout is missing.
     static ShowStar* create(ProgressStar stars, bool queueStars, GameNumber target = GameNumber::WorldMap);
-    // Decodes the dialog's pictures in the background, so that it opens without waiting for them.
-    static void prepare();
+    // Those that the dialog shows, for the scene that will open it to hold.
+    static Pictures pictures();
     bool init(ProgressStar stars, bool queueStars, GameNumber target);
 
     // Blocks the parent if that is a scene.

@@ -58,6 +58,14 @@ void BubbleLayer::show() {
     fade(fadeSeconds, 255);
 }
 
+Pictures BubbleLayer::pictures() const {
+    const std::string& file = bubblePicture_->getSpriteFileName();
+    if (spriteMax_ <= 1) return {file};
+    Pictures pictures;
+    for (int index = 1; index <= spriteMax_; ++index) pictures.add(HXUtils::addFileSuffix(file, "_", index));
+    return pictures;
+}
+
 void BubbleLayer::hide() {
     bubbleState_ = BubbleState::Hidden;
     fade(fadeSeconds, 0);

@@ -2,6 +2,7 @@
 // map, wobbles, and answers taps only while it is shown.
 #pragma once
 
+#include "engine/render/Pictures.h"
 #include "framework/nodes/HXLayer.h"
 
 namespace kovra {
@@ -23,6 +24,8 @@ public:
     void onExit() override;
     void show();
     void hide();
+    // The files that its picture goes through.
+    Pictures pictures() const;
     BubbleState getBubblestate() const { return bubbleState_; }
     void setBubblestate(BubbleState state) { bubbleState_ = state; }
     int getSpriteMax() const { return spriteMax_; }

@@ -116,6 +116,13 @@ void P017_Main::onEnterTransitionFinished() {
     countArrival();
 }
 
+Pictures P017_Main::scenePictures() const {
+    Pictures pictures = PBase::scenePictures();
+    for (const Weak<BubbleLayer>& bubble : bubbles_)
+        if (bubble) pictures.add(bubble->pictures());
+    return pictures.add(GameGaveClothsCommand::pictures());
+}
+
 void P017_Main::onExit() {
     Common::sound.stop("Common:ocean");
     PBase::onExit();
@@ -135,8 +142,6 @@ void P017_Main::playCompletedMinGameAni() {
     // Nothing may lead away before the stars and the gift are given; the last command unblocks the map.
     setEnabled(false, true);
     runAction(after(1, [this, game] {
-        // After the purge of the last scene's pictures, and while the stars fly.
-        GameGaveClothsCommand::prepare();
         game->pushGameCommandIntoGame(make<GameGaveClothsCommand>(), false);
         game->runGameCommands(this);
     }));

@@ -24,6 +24,8 @@ public:
     bool initSceneJson(const std::string& file) override;
     void onEnterTransitionFinished() override;
     void onExit() override;
+    // The bubbles' pictures, and the gift that the last home owes.
+    Pictures scenePictures() const override;
     void onSnapshotBefore() override;
     void onSnapshotClosed() override;
 

@@ -116,7 +116,7 @@ bool MakeUpLayer::init() {
 
 void MakeUpLayer::show(float wait) {
     if (status_ != Status::Hidden) return;
-    prepareLists();
+    if (lists_.asked().empty()) lists_.hold(listPictures());
     rollsIn_ = rollsIn_ || takeFirstTime(FirstTime::DressUpPanel);
     if (rollsIn_) {
         windUp(categories_);
@@ -188,34 +188,29 @@ bool MakeUpLayer::initLeftClickScroll() {
 }
 
 void MakeUpLayer::resetRightScrollLayer(MakeItemType type) {
-    prepareWorn(type);
+    worn_.release();
+    worn_.hold(wornPictures(type));
     if (items_) items_->removeFromParent();
     items_ = addList(creatRightScrollItem(type), {135, -15, 250, 350}, 130);
     if (takeFirstTime(kindOf(type).firstList)) rollIn(items_, 0.5f);
 }
 
-// While the panel slides in, so that a kind's list opens without a decode.
-void MakeUpLayer::prepareLists() {
-    if (std::exchange(listsPrepared_, true)) return;
-    listPictures_.prepare(MakeUpItem::placeholderPicture);
-    // A dress that is still another home's gift answers a tap with this tip.
-    for (const std::string& picture : HXLayerJsonPreload::picturesOf(MakeUpItem::giftTip))
-        listPictures_.prepare(picture);
+Pictures MakeUpLayer::listPictures() {
+    // A dress that is still another home's gift answers a tap with the tip.
+    Pictures pictures =
+        Pictures{MakeUpItem::placeholderPicture}.add(HXLayerJsonPreload::picturesOf(MakeUpItem::giftTip));
     for (int kind = 0; kind < std::ssize(kinds); ++kind) {
         for (int index = 0; index < 2 * kinds[kind].rows; ++index)
-            for (const std::string& picture : ScrollItem::pictures(prefixOf(MakeItemType(kind)), index))
-                listPictures_.prepare(picture);
+            pictures.add(ScrollItem::pictures(prefixOf(MakeItemType(kind)), index));
     }
+    return pictures;
 }
 
-// The items of one kind at a time, from the moment their list is shown.
-void MakeUpLayer::prepareWorn(MakeItemType type) {
-    wornPictures_.release();
-    for (int number = 1; number <= 2 * kindOf(type).rows; ++number) {
-        for (const std::string& picture :
-             wornPicturesOf(type, HXUtils::stringAddInt(prefixOf(type), number, 3)))
-            wornPictures_.prepare(picture);
-    }
+Pictures MakeUpLayer::wornPictures(MakeItemType type) {
+    Pictures pictures;
+    for (int number = 1; number <= 2 * kindOf(type).rows; ++number)
+        pictures.addAll(wornPicturesOf(type, HXUtils::stringAddInt(prefixOf(type), number, 3)));
+    return pictures;
 }
 
 HXScrollItems MakeUpLayer::creatRightScrollItem(MakeItemType type) {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/characters/PrincessModel.h"
-#include "core/menus/HeldPictures.h"
 #include "core/menus/MakeUpItem.h"
+#include "engine/render/Pictures.h"
 #include "framework/scroll/HXScrollLayer.h"
 
 namespace kovra {
@@ -44,8 +44,11 @@ private:
     void resetRightScrollLayer(MakeItemType type);
     HXScrollItems creatRightScrollItem(MakeItemType type);
     MakeUpItem* creatMakeUpItem(MakeItemType type, int number);
-    void prepareLists();
-    void prepareWorn(MakeItemType type);
+    // What the panel shows: every kind's cells, an item's placeholder and the tip of a dress that is still a
+    // gift.
+    static Pictures listPictures();
+    // What wearing an item of the kind shows on her, and its dragged copy.
+    static Pictures wornPictures(MakeItemType type);
 
     void doEventMakeUpItemClick(MakeItemType type, const std::string& key);
     void doEventCancelItem(MakeItemType type, const std::string& key);
@@ -60,10 +63,10 @@ private:
     Status status_ = Status::Hidden;
     bool rollsIn_ = false;
     bool renderPaused_ = false;
-    // Every list's cells, from the first showing on, and what the items of the list in view put on her.
-    HeldPictures listPictures_;
-    HeldPictures wornPictures_;
-    bool listsPrepared_ = false;
+    // The panel holds its own, as they depend on what is chosen in it: `listPictures` from the first showing
+    // on, while it slides in; `wornPictures` of the kind in view, one kind at a time.
+    HeldPictures lists_;
+    HeldPictures worn_;
 };
 
 } // namespace kovra

@@ -44,7 +44,7 @@ HXSprite* copyOf(const Node* icon) {
 
 } // namespace
 
-std::vector<std::string> ScrollItem::pictures(const std::string& prefix, int index) {
+Pictures ScrollItem::pictures(const std::string& prefix, int index) {
     const auto* row =
         ConfigDataTemplate<ScrollItemTemplate>::find(HXUtils::stringAddInt(prefix, index + 1, 3));
     if (!row) return {};

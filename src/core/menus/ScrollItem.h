@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/menus/ScrollEvents.h"
+#include "engine/render/Pictures.h"
 #include "framework/nodes/HXLayer.h"
 #include "framework/nodes/HXSprite.h"
 #include "tables/ScrollItemTemplate.h"
@@ -18,7 +19,7 @@ public:
     static constexpr char selectNotification[] = "selectItem";
 
     // The pictures of such a cell in a menu, chosen or not.
-    static std::vector<std::string> pictures(const std::string& prefix, int index);
+    static Pictures pictures(const std::string& prefix, int index);
     // Null when the key has no row or a picture is missing. A cell without a menu has the small frame.
     static ScrollItem* creat(ScrollLayer* menu, const std::string& prefix, int index, ScrollDragDir direction,
                              bool clickable);

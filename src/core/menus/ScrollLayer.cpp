@@ -39,13 +39,13 @@ ScrollLayer* ScrollLayer::create(const std::string& prefix, ScrollDragDir direct
     return makeAndInit<ScrollLayer>(prefix, direction, count, clickable, rollIn);
 }
 
-std::vector<std::string> ScrollLayer::pictures(const std::string& prefix, int count) {
-    std::vector<std::string> files{framePicture, overlayPicture, closedTab, openTab};
+Pictures ScrollLayer::pictures(const std::string& prefix, int count) {
+    Pictures files{framePicture, overlayPicture, closedTab, openTab};
     for (int i = 0; i < count; ++i) {
-        std::ranges::copy(ScrollItem::pictures(prefix, i), std::back_inserter(files));
+        files.add(ScrollItem::pictures(prefix, i));
         const auto* row =
             ConfigDataTemplate<ScrollItemTemplate>::find(HXUtils::stringAddInt(prefix, i + 1, 3));
-        if (row && row->itemFile.ends_with(".png")) files.push_back(row->itemFile);
+        if (row && row->itemFile.ends_with(".png")) files.add(row->itemFile);
     }
     return files;
 }
@@ -65,7 +65,6 @@ bool ScrollLayer::initBgSprite() {
     HXSprite* frame = HXSprite::create(framePicture);
     HXSprite* overlay = HXSprite::create(overlayPicture);
     switchTab_ = HXSprite::create(closedTab);
-    tabs_.prepare(openTab);
     if (!frame || !overlay || !switchTab_) return false;
     const Size size = frame->contentSize();
     setContentSize(size);
@@ -85,6 +84,8 @@ bool ScrollLayer::initBgSprite() {
 void ScrollLayer::initScrollLayer(const std::string& prefix, ScrollDragDir direction, int count,
                                   bool clickable, bool rollIn) {
     if (list_) list_->removeFromParent();
+    held_.release();
+    held_.hold(pictures(prefix, count));
     rollIn_ = rollIn;
     const Size size = contentSize();
     list_ = HXVScrollLayer::create();

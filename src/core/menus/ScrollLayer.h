@@ -2,8 +2,8 @@
 // the scene, remembers what the scene placed from it, and asks for a finger hint while nothing happens.
 #pragma once
 
-#include "core/menus/HeldPictures.h"
 #include "core/menus/ScrollItem.h"
+#include "engine/render/Pictures.h"
 #include "framework/scroll/HXScrollLayer.h"
 
 namespace kovra {
@@ -16,9 +16,10 @@ public:
     // first showing scrolls through the list from the end.
     static ScrollLayer* create(const std::string& prefix, ScrollDragDir direction, int count, bool clickable,
                                bool rollIn);
-    // The pictures that such a menu shows and those that its cells put into the scene. `prepare` decodes them
-    // in the background, so that a scene that knows it will offer one can have them ready.
-    static std::vector<std::string> pictures(const std::string& prefix, int count);
+    // The pictures that such a menu shows and those that its cells put into the scene. The menu holds them
+    // while it lives; a scene that will make one adds them to its own. `prepare` only decodes them, kept
+    // until the next purge, and goes with its last caller.
+    static Pictures pictures(const std::string& prefix, int count);
     static void prepare(const std::string& prefix, int count);
     using HXLayer::init;
     virtual bool init(const std::string& prefix, ScrollDragDir direction, int count, bool clickable,
@@ -106,8 +107,9 @@ private:
     void onClickSwitchSprite();
     bool isStackFull() const { return dealCancel_ && getPutIntoStackNodeNumber() >= stackMaxNum_; }
 
-    // While it lives, so that the purge after a tap leaves the other tab ready to be shown.
-    HeldPictures tabs_;
+    // Its `pictures`, from its making on: the purge after a tap spares the other tab, the chosen cell's frame
+    // and what a cell puts into the scene.
+    HeldPictures held_;
     Weak<HXSprite> switchTab_;
     Weak<HXScrollLayer> list_;
     std::vector<Weak<ScrollItem>> items_;

@@ -7,6 +7,7 @@
 #include "core/state/GameManager.h"
 #include "core/state/StarCommands.h"
 #include "engine/base/Log.h"
+#include "engine/render/PlayDecodes.h"
 #include "engine/scene/ColorLayer.h"
 #include "services/dialog/KRModalDialog.h"
 #include "services/toolbar/KRPopupMenu.h"
@@ -21,6 +22,8 @@ enum Z { BackdropZ = 1, LayoutZ = 2, StarsZ = 100, ButtonLayerZ = 1000, BannerZ 
 
 Scene* PBase::wrapInScene(PBase* layer, SceneData data) {
     layer->sceneData_ = std::move(data);
+    // A scene decodes what it shows as it is built, in the frame that changes to it.
+    const PlayDecodes::Backstage building;
     if (!layer->init()) return nullptr;
     Scene* scene = Scene::create();
     scene->addChild(layer);
@@ -55,7 +58,16 @@ void PBase::onEnter() {
     HXLayer::onEnter();
     // Built by now, and still under the cover of the change of scene.
     HXUtils::prepareCaptureScreen(this, true);
-    hintPictures_.prepare(fingerFile);
+    held_.hold(scenePictures());
+}
+
+Pictures PBase::scenePictures() const {
+    // The finger, which the scene's first hint would otherwise decode as it shows; the photo's stamp and
+    // flash; the stars that fly to the counter wherever the queue runs, and the result of a scene in a home.
+    Pictures pictures{fingerFile};
+    pictures.add(snapshotPictures()).add(GameStarCommand::pictures());
+    if (!isWorldMap()) pictures.add(ShowStar::pictures());
+    return pictures;
 }
 
 void PBase::onEnterTransitionFinished() {
@@ -167,7 +179,6 @@ void PBase::putSaveStarCommand(bool clearFirst) {
 void PBase::delayShowThreeStarAni(ProgressStar stars, bool queueStars, GameNumber target, float wait) {
     setEnabled(false, true);
     if (queueStars) keepResultStars(stars);
-    ShowStar::prepare();
     scheduleOnce("showResult", wait, [=, this] { showThreeStarAni(stars, queueStars, target); });
 }
 

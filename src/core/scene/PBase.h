@@ -7,9 +7,9 @@
 
 #include "core/app/Common.h"
 #include "core/app/Loading.h"
-#include "core/menus/HeldPictures.h"
 #include "core/scene/Particles.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/Pictures.h"
 #include "framework/layout/HXLayerJson.h"
 #include "framework/nodes/HXButton.h"
 #include "framework/utils/HXUtils.h"
@@ -92,13 +92,22 @@ public:
     virtual void onPopupMenuClick(Node* button);
     virtual void showInfoDialog();
 
+    // The pictures that the scene will show beyond those its building loads: its later steps', and those of
+    // the dialogs and menus that it opens (their own static `pictures()`), built from the names its loading
+    // code uses. The base holds them, decoded in the background from the moment the scene enters, for as long
+    // as the scene lives, so that purges spare them. A scene adds its own to the base's.
+    virtual Pictures scenePictures() const;
+    // Those known only once the child has chosen, held in the same way from now on.
+    void holdPictures(const Pictures& pictures) { held_.hold(pictures); }
+
     // Photos (PBaseSnapshot.cpp). A scene hides its own controls in `onSnapshotBefore` and shows them again
     // in `onSnapshotClosed`. Given a picture file, the snapshot shows that in place of the scene.
     virtual void showSnapshot(const std::string& pictureFile = {});
     virtual void showSavePhotoDialog();
-    // For a scene whose camera opens that dialog: holds its pictures, decoded, for as long as the scene
-    // lives.
-    void prepareSavePhotoDialog();
+    // The pictures of that dialog, for a scene whose camera opens it to add to its own.
+    static Pictures savePhotoPictures();
+    // Holds them from now on, for a scene that knows only later that its camera will open it.
+    void prepareSavePhotoDialog() { holdPictures(savePhotoPictures()); }
     virtual void onSnapshotBefore();
     virtual void onSnapshotAfter() {}
     virtual void onSnapshotClosed();
@@ -207,10 +216,10 @@ protected:
     static constexpr char fingerFile[] = "game/03_minigame/common/ui/finger_001.png";
 
 private:
-    HeldPictures savePhotoPictures_;
-    HeldPictures snapshotPictures_;
-    // That of the finger, which the scene's first hint would otherwise decode as it shows.
-    HeldPictures hintPictures_;
+    // What `scenePictures` and `holdPictures` name, for the scene's life.
+    HeldPictures held_;
+    // Those of the photo that every scene can take: its preview's and its stamp.
+    static Pictures snapshotPictures();
     bool isWorldMap() const { return getGameNumber() == GameNumber::WorldMap; }
     void setBoatPositionWithGame() const;
     void initHomeButton();

@@ -18,6 +18,8 @@ namespace {
 enum SnapshotTag { MailTag = 102, ShareTag = 104, AlbumTag = 110 };
 constexpr int snapshotZ = 9000;
 constexpr char savePhotoLayout[] = "game/json/savephotos.json";
+// Stamped into the corner of every photo.
+constexpr char stampPicture[] = "appIcon.png";
 
 // Puts a picture into the scene for the length of a capture.
 Sprite* stamp(Node* scene, const std::string& file, Vec2 anchor, Vec2 position) {
@@ -48,9 +50,10 @@ void PBase::initSnapshot() {
     layer->addButton("button/snapshot/photos.png", AlbumTag, TO_SCALE_HEIGHT * 0.7f, 0, 0, "_", "selected");
     addChild(layer, snapshotZ);
     snapshotLayer_ = layer;
-    // A photo is then taken without loading the stamp or the flash.
-    snapshotPictures_.prepare("appIcon.png");
-    snapshotPictures_.prepare("snapshotEffect.png");
+}
+
+Pictures PBase::snapshotPictures() {
+    return KRSnapshotLayer::pictures().add(stampPicture);
 }
 
 void PBase::showSnapshot(const std::string& pictureFile) {
@@ -59,7 +62,7 @@ void PBase::showSnapshot(const std::string& pictureFile) {
     Common::sound.play("Common:camera");
     Sprite* picture = stamp(this, pictureFile, {0, 0}, visibleOrigin_);
     if (picture) picture->setScale(visibleSize_.width / picture->contentSize().width);
-    Sprite* icon = stamp(this, "appIcon.png", {1, 0}, {visibleRect_.maxX() - 20, visibleOrigin_.y + 20});
+    Sprite* icon = stamp(this, stampPicture, {1, 0}, {visibleRect_.maxX() - 20, visibleOrigin_.y + 20});
     if (icon) icon->setScale(TO_SCALE_HEIGHT);
 
     snapshotLayer_->snapShow(this, picture ? picture->boundingBox() : Rect(), !picture, true);
@@ -74,9 +77,8 @@ void PBase::showSnapshot(const std::string& pictureFile) {
     if (!snapshotLayer_->isVisible()) onSnapshotClosed();
 }
 
-void PBase::prepareSavePhotoDialog() {
-    for (const std::string& picture : HXLayerJsonPreload::picturesOf(savePhotoLayout))
-        savePhotoPictures_.prepare(picture);
+Pictures PBase::savePhotoPictures() {
+    return HXLayerJsonPreload::picturesOf(savePhotoLayout);
 }
 
 void PBase::showSavePhotoDialog() {

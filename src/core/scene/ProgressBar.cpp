@@ -26,8 +26,6 @@ ProgressBar* ProgressBar::create(const std::string& file) {
     if (!bar->initFromJsonFile(file)) return nullptr;
     centerInWindow(bar);
     bar->resetProgressStar();
-    // A new star's sparkle would otherwise be decoded as the child earns it.
-    ParticleSystem::prepare(sparkleFile);
     return bar;
 }
 

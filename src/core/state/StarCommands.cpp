@@ -12,6 +12,7 @@ namespace {
 
 constexpr int flightZ = 5000;
 constexpr float beat = 0.3f;
+constexpr char starPicture[] = "game/03_minigame/common/ui/endStar.png";
 
 // NoHome when the current home has no gift left to give.
 constexpr const char* giftLayout = "game/json/giftbox.json";
@@ -45,7 +46,7 @@ public:
 
     void fly(Vec2 from, Vec2 to, std::function<void()> then) {
         for (int i = 0; i < owed_; ++i) {
-            Node* star = Sprite::create("game/03_minigame/common/ui/endStar.png");
+            Node* star = Sprite::create(starPicture);
             if (!star) star = Node::create();
             star->setPosition(from);
             star->setScale(0.01f);
@@ -92,6 +93,10 @@ Vec2 startOfFlight(PBase* scene) {
 
 } // namespace
 
+Pictures GameStarCommand::pictures() {
+    return {starPicture};
+}
+
 void GameStarCommand::execute(PBase* scene) {
     GameCommand::execute(scene);
     if (starNum_ <= 0) return commandCompletedCallBack();
@@ -109,8 +114,9 @@ void GameSaveStarCommand::execute(PBase* scene) {
     scene->setProgressStarNum(getStarNum(), false);
 }
 
-void GameGaveClothsCommand::prepare() {
-    if (const int home = homeOwingGift()) ClothDialog::prepare(giftLayout, home);
+Pictures GameGaveClothsCommand::pictures() {
+    const int home = homeOwingGift();
+    return home != NoHome ? ClothDialog::pictures(giftLayout, home) : Pictures();
 }
 
 void GameGaveClothsCommand::execute(PBase* scene) {

@@ -3,6 +3,7 @@
 
 #include "core/app/GameNumber.h"
 #include "core/state/GameCommand.h"
+#include "engine/render/Pictures.h"
 
 namespace kovra {
 
@@ -11,6 +12,8 @@ namespace kovra {
 class GameStarCommand : public GameCommand {
 public:
     explicit GameStarCommand(ProgressStar stars = 0) : starNum_(stars) {}
+    // The flying star's, for every scene that may run the queue to hold.
+    static Pictures pictures();
 
     void execute(PBase* scene) override;
     ProgressStar getStarNum() const { return starNum_; }
@@ -30,8 +33,9 @@ public:
 // Offers the gift dress of the current home, once for each home but the heroine's own.
 class GameGaveClothsCommand : public GameCommand {
 public:
-    // Has the pictures of the gift that is owed, if one is, ready by the time it opens.
-    static void prepare();
+    // Those of the gift that the current home owes, if it owes one, for the scene that runs the queue to
+    // hold.
+    static Pictures pictures();
     void execute(PBase* scene) override;
 };
 

@@ -122,6 +122,19 @@ bool Files::isDirectory(const std::string& name) {
     return !search(name, S_IFDIR).empty();
 }
 
+std::vector<std::string> Files::filesIn(const std::string& folder, const std::string& ending) {
+    std::vector<std::string> names;
+    const std::string path = search(folder, S_IFDIR);
+    if (path.empty()) return names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file(error) && name.ends_with(ending)) names.push_back(folder + "/" + name);
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 std::optional<std::string> Files::read(const std::string& name, const std::string& kind) {
     if (name.empty()) return std::nullopt;
     std::optional<std::string> bytes;

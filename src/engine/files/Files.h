@@ -50,6 +50,9 @@ public:
     // False for folders.
     static bool exists(const std::string& name);
     static bool isDirectory(const std::string& name);
+    // The names ("folder/name") of the files with that ending in the first folder of that name that the
+    // search finds, in the order of their names.
+    static std::vector<std::string> filesIn(const std::string& folder, const std::string& ending);
 
     // The bytes of a file. One that cannot be read is reported as missing, unless its name is empty.
     static std::optional<std::string> read(const std::string& name, const std::string& kind = "file");

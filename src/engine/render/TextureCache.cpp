@@ -3,6 +3,7 @@
 #include "engine/base/Memory.h"
 #include "engine/base/Worker.h"
 #include "engine/files/Files.h"
+#include "engine/render/PlayDecodes.h"
 
 #include <deque>
 #include <future>
@@ -73,6 +74,8 @@ TextureCache& TextureCache::instance() {
 Texture* TextureCache::load(const std::string& file) {
     const std::string key = textures_.contains(file) ? file : keyOf(file);
     if (const auto found = textures_.find(key); found != textures_.end()) return found->second;
+    // Whether a decode in the background is still under way depends on the machine, so a wait counts too.
+    PlayDecodes::note(file);
     // Background decodes premultiply.
     if (requests_ && alpha_ == Image::Alpha::Premultiplied) {
         const auto decoding = std::ranges::find_if(requests_->open, [&](const Requests::Request& request) {

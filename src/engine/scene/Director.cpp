@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/render/PictureSaver.h"
+#include "engine/render/PlayDecodes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Notifications.h"
@@ -34,6 +35,7 @@ void Director::replaceScene(Scene* scene, Transition transition) {
     if (nextScene_ && nextScene_ != scene) nextScene_->cleanup();
     nextScene_ = scene;
     nextTransition_ = transition;
+    PlayDecodes::setSceneInPlay(false);
 }
 
 Layer* Director::overlay() {
@@ -51,6 +53,7 @@ void Director::startAnimation() {
 }
 
 void Director::runFrame(Renderer* renderer) {
+    notePlay();
     scheduler().runPosted();
     if (ending_) {
         dropScenes();
@@ -59,6 +62,7 @@ void Director::runFrame(Renderer* renderer) {
         tick();
         if (fade_ && (fade_->isOver() || nextScene_)) finishFade();
         if (nextScene_) changeScene();
+        notePlay();
         if (renderer)
             drawFrame(*renderer);
         else if (scene_)
@@ -103,7 +107,12 @@ void Director::changeScene() {
     if (!fades) next->onEnterTransitionFinished();
 }
 
+void Director::notePlay() const {
+    PlayDecodes::setSceneInPlay(scene_ && !isChangingScene());
+}
+
 void Director::finishFade() {
+    PlayDecodes::setSceneInPlay(false);
     leave(*std::exchange(fade_, nullptr)->from());
     input().setBlocked(false);
     scene_->onEnterTransitionFinished();
@@ -142,6 +151,7 @@ void Director::reset() {
     customEvents().clear();
     releaseFrameObjects();
     *this = Director();
+    PlayDecodes::setSceneInPlay(false);
 }
 
 Director& director() {

@@ -62,6 +62,8 @@ public:
 
 private:
     void tick();
+    // Tells the record of decodes in play whether a scene is in play.
+    void notePlay() const;
     void changeScene();
     void finishFade();
     void dropScenes();

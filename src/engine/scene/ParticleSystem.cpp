@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
+#include <set>
 #include <unordered_map>
 
 namespace kovra {
@@ -25,18 +26,29 @@ Vec2 turnedLeft(Vec2 v) {
     return {-v.y, v.x};
 }
 
-// The systems share a few small pictures, which stay once they are first drawn or prepared: a purge would
-// free them at the next change of scene or tap on a menu, and the next sparkle would decode them again in
-// play.
-void keep(const std::string& file, Texture* texture) {
+// The systems of the whole game share a few small pictures, which stay once they are kept: a purge would
+// otherwise free them at every change of scene or tap on a menu, and the next sparkle would decode them again
+// in play. What stays for ever is bounded: so many pictures of at most so many pixels.
+constexpr size_t mostKeptPictures = 32;
+constexpr size_t mostKeptPixels = 128 * 128;
+
+std::unordered_map<std::string, Ref<Texture>>& kept() {
     // Never destroyed, like the cache.
-    static auto* kept = new std::unordered_map<std::string, Ref<Texture>>;
-    if (texture) (*kept)[file] = texture;
+    static auto* pictures = new std::unordered_map<std::string, Ref<Texture>>;
+    return *pictures;
 }
 
-Texture* pictureOf(const std::string& file) {
+void keep(const std::string& file, Texture* texture) {
+    if (!texture) return;
+    const Size size = texture->size();
+    if (kept().size() < mostKeptPictures && size.width * size.height <= mostKeptPixels)
+        kept().try_emplace(file, texture);
+}
+
+Texture* pictureNamed(const std::string& file) {
+    if (const auto found = kept().find(file); found != kept().end()) return found->second;
     Texture* texture = TextureCache::instance().load(file);
-    keep(file, texture);
+    if (texture) keep(file, texture);
     return texture;
 }
 
@@ -44,7 +56,7 @@ Texture* pictureOf(const std::string& file) {
 
 ParticleSystem* ParticleSystem::create(const std::string& file) {
     std::optional<ParticleSettings> settings = ParticleSettings::load(file);
-    Texture* texture = settings ? pictureOf(settings->texture) : nullptr;
+    Texture* texture = settings ? pictureNamed(settings->texture) : nullptr;
     if (!texture) return nullptr;
     auto* system = make<ParticleSystem>();
     system->file_ = file;
@@ -54,10 +66,19 @@ ParticleSystem* ParticleSystem::create(const std::string& file) {
     return system;
 }
 
-void ParticleSystem::prepare(const std::string& file) {
-    if (const auto settings = ParticleSettings::load(file))
-        TextureCache::instance().loadAsync(
-            settings->texture, [picture = settings->texture](Texture* texture) { keep(picture, texture); });
+std::string ParticleSystem::pictureOf(const std::string& file) {
+    const std::optional<ParticleSettings> settings = ParticleSettings::load(file);
+    return settings ? settings->texture : std::string();
+}
+
+void ParticleSystem::keepPictures(const std::vector<std::string>& files) {
+    std::set<std::string> pictures;
+    for (const std::string& file : files) {
+        if (std::string picture = pictureOf(file); !picture.empty() && !kept().contains(picture))
+            pictures.insert(std::move(picture));
+    }
+    for (const std::string& picture : pictures)
+        TextureCache::instance().loadAsync(picture, [picture](Texture* texture) { keep(picture, texture); });
 }
 
 void ParticleSystem::onEnter() {

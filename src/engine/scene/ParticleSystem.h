@@ -13,9 +13,12 @@ class ParticleSystem : public Node, public Drawable {
 public:
     // Null when the file or its picture is missing or damaged.
     static ParticleSystem* create(const std::string& file);
-    // Decodes the file's picture in the background, to be kept from then on like those of the systems made
-    // before, so that the first system of the file does not decode it.
-    static void prepare(const std::string& file);
+    // The picture that the file names; empty when the file is missing or damaged.
+    static std::string pictureOf(const std::string& file);
+    // Decodes the pictures of the files in the background and keeps them from then on, so that no system
+    // decodes its picture as it first plays. Only a few small pictures are kept in this way (see the .cpp);
+    // any other is left to the cache like a sprite's.
+    static void keepPictures(const std::vector<std::string>& files);
 
     // Once it has stopped emitting and its last particle has died, it leaves its parent.
     void setRemovesWhenFinished(bool removes) { removesWhenFinished_ = removes; }

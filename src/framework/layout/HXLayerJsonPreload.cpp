@@ -50,6 +50,15 @@ std::unique_ptr<PreloadJsonResourceInfo> buildSkeletons(std::unique_ptr<PreloadJ
     return record;
 }
 
+// Depth first, a layout's own pictures before those of the layouts that it nests. Each layout is scanned
+// once, so a layout that nests itself, near or far, ends the descent.
+void addPicturesOf(const std::string& layoutFile, Pictures& pictures, std::set<std::string>& scanned) {
+    if (!scanned.insert(layoutFile).second) return;
+    const auto record = scan(std::make_unique<PreloadInfo>(PreloadInfo{.file = layoutFile}));
+    pictures.addAll(record->images);
+    for (const std::string& nested : record->layouts) addPicturesOf(nested, pictures, scanned);
+}
+
 } // namespace
 
 HXLayerJsonPreload* HXLayerJsonPreload::getInstance() {
@@ -132,13 +141,15 @@ void HXLayerJsonPreload::addSkeleton(const std::string& jsonFile, const std::str
     if (parseAtlasFile(atlasFile, info)) info->skeletons.emplace(jsonFile, atlasFile);
 }
 
-void HXLayerJsonPreload::preparePictures(const std::string& layoutFile) {
-    for (const std::string& image : picturesOf(layoutFile)) TextureCache::instance().prepare(image);
+Pictures HXLayerJsonPreload::picturesOf(const std::string& layoutFile) {
+    Pictures pictures;
+    std::set<std::string> scanned;
+    addPicturesOf(layoutFile, pictures, scanned);
+    return pictures;
 }
 
-std::vector<std::string> HXLayerJsonPreload::picturesOf(const std::string& layoutFile) {
-    const Record record = scan(std::make_unique<PreloadInfo>(PreloadInfo{.file = layoutFile}));
-    return {record->images.begin(), record->images.end()};
+void HXLayerJsonPreload::preparePictures(const std::string& layoutFile) {
+    for (const std::string& image : picturesOf(layoutFile)) TextureCache::instance().prepare(image);
 }
 
 void HXLayerJsonPreload::asyncPreload(const std::string& layoutFile, void* userData,

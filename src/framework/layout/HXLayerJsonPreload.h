@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/Object.h"
+#include "engine/render/Pictures.h"
 #include "framework/layout/PreloadInfo.h"
 
 #include <condition_variable>
@@ -38,11 +39,12 @@ public:
     // The requests whose results the GL thread has not yet taken; their pictures may load for longer.
     int getTaskCount() const { return taskCount_; }
 
-    // Has the texture cache decode the layout's own pictures in the background, with no request and no
-    // events, for what a scene shows later, such as a dialog. Nested layouts and skeletons are left out.
+    // The pictures that the layout shows, those of the layouts that it nests and its skeletons' pages among
+    // them, for a scene that will show it later, such as a dialog, to hold. It reads the files at once.
+    static Pictures picturesOf(const std::string& layoutFile);
+    // Has the texture cache decode those pictures in the background, kept only until the next purge.
+    // Holding them (`HeldPictures`) takes its place; it goes with its last caller.
     static void preparePictures(const std::string& layoutFile);
-    // Those pictures, for a caller that prepares them itself.
-    static std::vector<std::string> picturesOf(const std::string& layoutFile);
 
     // For the scans, on any thread. The first adds an atlas's pages, except one named on its first line.
     static bool parseAtlasFile(const std::string& atlasFile, PreloadJsonResourceInfo* info);

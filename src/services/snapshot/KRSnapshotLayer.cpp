@@ -11,6 +11,8 @@ namespace kovra {
 namespace {
 
 enum Z { FrameZ = 0, PictureZ = 1, ButtonZ = 2, FlashZ = 10010 };
+constexpr char framePicture[] = "snapshotBg.png";
+constexpr char flashPicture[] = "snapshotEffect.png";
 
 } // namespace
 
@@ -18,8 +20,12 @@ KRSnapshotLayer* KRSnapshotLayer::create(HXTouchCallback onClick) {
     return makeAndInit<KRSnapshotLayer>(std::move(onClick));
 }
 
+Pictures KRSnapshotLayer::pictures() {
+    return {framePicture, flashPicture};
+}
+
 bool KRSnapshotLayer::init(HXTouchCallback onClick) {
-    frame_ = Sprite::create("snapshotBg.png");
+    frame_ = Sprite::create(framePicture);
     if (!frame_ || !HXLayer::init()) return false;
     onClick_ = std::move(onClick);
     setClickAble(true);
@@ -157,7 +163,7 @@ void KRSnapshotLayer::fitWindow() {
 
 void KRSnapshotLayer::playCameraEffect() {
     if (!flash_) {
-        flash_ = Sprite::create("snapshotEffect.png");
+        flash_ = Sprite::create(flashPicture);
         if (!flash_) return setControlVisibleEnabled(true);
         flash_->setScale(1000);
         flash_->setPosition(windowSize().center());

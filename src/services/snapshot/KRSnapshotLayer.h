@@ -2,6 +2,7 @@
 // under it, after a camera flash if asked. A scene builds it once and shows it for every photo.
 #pragma once
 
+#include "engine/render/Pictures.h"
 #include "framework/nodes/HXLayer.h"
 #include "services/toolbar/ButtonTag.h"
 
@@ -14,6 +15,8 @@ class Texture;
 class KRSnapshotLayer : public HXLayer {
 public:
     static KRSnapshotLayer* create(HXTouchCallback onClick);
+    // Those that it shows besides the buttons and the photo, for the scene that takes photos to hold.
+    static Pictures pictures();
     bool init(HXTouchCallback onClick);
 
     // The close tag makes the close button; any other button joins the row. The separator and suffix name

@@ -149,6 +149,18 @@ TEST_F(PreloadTest, TheScansListWhatALayoutShows) {
                 ElementsAre("bird/page.png", "old/sheet.png"));
 }
 
+TEST_F(PreloadTest, ALayoutsPicturesTakeInThoseOfTheLayoutsItNestsOnceEach) {
+    // The dialog nests its panel, which nests the dialog again and a skeleton.
+    writeLayout("dialog.json", picture("red.png") + "," + nested("panel.json") + "," + nested("panel.json"));
+    writeLayout("panel.json", nested("dialog.json") + "," + picture("green.png") + "," + birdNode + "," +
+                                  nested(writeLayout("empty.json", "")));
+    EXPECT_THAT(Preload::picturesOf("dialog.json").files(),
+                ElementsAre("red.png", "bird/page.png", "green.png"));
+    EXPECT_THAT(Preload::picturesOf("panel.json").files(),
+                ElementsAre("bird/page.png", "green.png", "red.png"));
+    EXPECT_THAT(Preload::picturesOf("none.json").files(), IsEmpty());
+}
+
 TEST_F(PreloadTest, RequestsCompleteInTheSameOrderEveryTime) {
     std::string many = picture("red.png");
     for (int i = 0; i < 500; ++i) many += "," + picture("red.png");

@@ -91,7 +91,7 @@ void P006_Coffee::showCup() {
 void P006_Coffee::prepareCupMenus() {
     for (const CupMenu& menu : {artMenu, decoMenu})
         for (const std::string& picture : ScrollLayer::pictures(menu.prefix, menu.count))
-            cupMenus_.prepare(picture);
+            cupMenus_.hold({picture});
 }
 
 ScrollLayer* P006_Coffee::createMenu(const std::string& prefix, int count, bool rollIn) {

@@ -84,7 +84,7 @@ void P006_Choose::onEnterTransitionFinished() {
         sceneJson_->getSubSkeleton(treat.icon)->playAnimation("aniIdle", true);
         playBubbleEffectWithCurrentScale(sceneJson_->getSubNode(treat.frame));
         const HXSprite* frame = sceneJson_->getSubSprite(treat.frame);
-        chosenFrames_.prepare(HXUtils::addFileSuffix(frame->getSpriteFileName(), "_", "l"));
+        chosenFrames_.hold({HXUtils::addFileSuffix(frame->getSpriteFileName(), "_", "l")});
     }
 }
 

@@ -1,7 +1,7 @@
 // The first scene of the cocoa hills: after a word with the prince, the player picks coffee or cake.
 #pragma once
 
-#include "core/menus/HeldPictures.h"
+#include "engine/render/Pictures.h"
 #include "core/scene/PBase.h"
 
 namespace kovra {

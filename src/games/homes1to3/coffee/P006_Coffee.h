@@ -3,7 +3,7 @@
 // its place, and its arrival there brings on the next tool. The finished cup travels to the tea party.
 #pragma once
 
-#include "core/menus/HeldPictures.h"
+#include "engine/render/Pictures.h"
 #include "core/scene/CircleBy.h"
 #include "core/scene/PBase.h"
 #include "framework/nodes/HXSprite.h"

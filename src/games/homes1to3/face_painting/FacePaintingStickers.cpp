@@ -23,7 +23,7 @@ constexpr StickerMenu flowers{"P004_Flower_", 21};
 void P004::prepareStickerMenus() {
     for (const StickerMenu& menu : {visions, flowers})
         for (const std::string& picture : ScrollLayer::pictures(menu.prefix, menu.count))
-            laterMenus_.prepare(picture);
+            laterMenus_.hold({picture});
 }
 
 void P004::onFaceScrollMoveBackEnded() {

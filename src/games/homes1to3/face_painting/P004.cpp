@@ -64,9 +64,6 @@ void P004::onEnterTransitionFinished() {
     PBase::onEnterTransitionFinished();
     menu_->initItemSelectFromIndex(0);
     prepareStickerMenus();
-    // Her first answer and the star would otherwise decode them as the wand first moves and as it lifts.
-    for (const char* particles : {PrincessBulk::heartsFile, finishedFaceParticles})
-        ParticleSystem::prepare(particles);
 }
 
 void P004::onNpcTalkEndCallBack() {

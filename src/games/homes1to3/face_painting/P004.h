@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/characters/PrincessBulk.h"
-#include "core/menus/HeldPictures.h"
+#include "engine/render/Pictures.h"
 #include "core/menus/ScrollLayer.h"
 #include "core/scene/PBase.h"
 #include "core/state/FirstTime.h"

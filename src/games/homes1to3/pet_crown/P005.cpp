@@ -72,7 +72,7 @@ void P005::onEnterTransitionFinished() {
                                         {gemsPrefix, gemsCount},
                                         {decorationsPrefix, decorationsCount}})
         for (const std::string& picture : ScrollLayer::pictures(prefix, count))
-            menuPictures_.prepare(picture);
+            menuPictures_.hold({picture});
 }
 
 void P005::onSnapshotBefore() {

@@ -3,7 +3,7 @@
 // painted face on its way to the group photo.
 #pragma once
 
-#include "core/menus/HeldPictures.h"
+#include "engine/render/Pictures.h"
 #include "core/scene/PBase.h"
 
 namespace kovra {

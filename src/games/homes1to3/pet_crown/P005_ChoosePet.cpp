@@ -52,7 +52,7 @@ void P005_ChoosePet::onEnterTransitionFinished() {
     PBase::onEnterTransitionFinished();
     for (const Candidate& pet : pets_) {
         playBubbleEffectWithCurrentScale(pet.frame);
-        chosenFrames_.prepare(HXUtils::addFileSuffix(pet.frame->getSpriteFileName(), "_", "l"));
+        chosenFrames_.hold({HXUtils::addFileSuffix(pet.frame->getSpriteFileName(), "_", "l")});
     }
     runAction(after(1.5f, [] { Common::sound.play("P005:0007_otherprincess"); }));
 }

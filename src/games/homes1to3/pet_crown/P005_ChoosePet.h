@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/characters/GuestModel.h"
-#include "core/menus/HeldPictures.h"
+#include "engine/render/Pictures.h"
 #include "core/scene/PBase.h"
 
 namespace kovra {

@@ -79,7 +79,7 @@ void P003::onEnterTransitionFinished() {
     playBubbleEffect(bubble_);
     scheduleTrunkAniScale();
     Common::sound.play("P003:0001_princess");
-    for (const std::string& picture : P003_MakeupDialog::pictures()) boxPictures_.prepare(picture);
+    for (const std::string& picture : P003_MakeupDialog::pictures()) boxPictures_.hold({picture});
 }
 
 void P003::onSnapshotBefore() {

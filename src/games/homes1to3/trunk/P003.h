@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/characters/Character.h"
-#include "core/menus/HeldPictures.h"
+#include "engine/render/Pictures.h"
 #include "games/homes1to3/trunk/PackingGame.h"
 
 namespace kovra {

@@ -14,7 +14,7 @@ constexpr char layoutFile[] = "game/json/p003_makeup.json";
 
 } // namespace
 
-std::vector<std::string> P003_MakeupDialog::pictures() {
+Pictures P003_MakeupDialog::pictures() {
     return HXLayerJsonPreload::picturesOf(layoutFile);
 }
 

@@ -14,7 +14,7 @@ public:
     // Null when the layout is missing.
     static P003_MakeupDialog* create() { return makeAndInit<P003_MakeupDialog>(); }
     // Those of the layout, every box's.
-    static std::vector<std::string> pictures();
+    static Pictures pictures();
     bool init() override;
     void onEnterTransitionFinished() override;
     void onExit() override { HXLayer::onExit(); }

@@ -1,7 +1,6 @@
 #include "games/homes4to6/group_photo/P013_Photo.h"
 
 #include "core/app/PLoader.h"
-#include "core/dialogs/ShowStar.h"
 #include "core/scene/ProgressBar.h"
 #include "core/state/GameManager.h"
 #include "framework/layout/HXLayerJsonPreload.h"
@@ -66,9 +65,6 @@ void P013_Photo::onEnterTransitionFinished() {
     PBase::onEnterTransitionFinished();
     // The camera asks whether to keep its photo.
     prepareSavePhotoDialog();
-    // Next, which is there from the start, opens the result when there are stars. Its pictures are decoded
-    // once the scene has let go of the pictures that nothing shows, as it does just after it opens.
-    if (getProgressStarNum() > 0) scheduleOnce("prepareResult", 0.2f, [] { ShowStar::prepare(); });
     playFirstIntoSceneScrollAni();
     startSchedule(voiceTimer, voiceInterval, [this] { playVoiceOfSomeone(); });
 }
