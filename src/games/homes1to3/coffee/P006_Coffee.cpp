@@ -113,7 +113,7 @@ void P006_Coffee::onEnterTransitionFinished() {
 }
 
 Pictures P006_Coffee::scenePictures() const {
-    return PBase::scenePictures().add(cupPictures());
+    return PBase::scenePictures().add(switchPictures()).add(cupPictures());
 }
 
 bool P006_Coffee::onToolItemTouchAble(Node* node, HXTouchEvent* event) {

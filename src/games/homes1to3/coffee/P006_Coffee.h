@@ -113,6 +113,7 @@ private:
     void showStove();
     void pointAtSwitch();
     bool onSwitchTouched();
+    static Pictures switchPictures();
     void turnSwitch(Stove state, const std::string& picture);
     void lightFire();
     bool takeStirringSpoon();
