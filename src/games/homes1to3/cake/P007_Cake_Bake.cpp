@@ -15,6 +15,8 @@ enum Tag { SmallTinTag = 209, BigTinTag, SwitchTag };
 constexpr int particleZ = 1000;
 constexpr char risenCake[] = "002";
 constexpr char steam[] = "004";
+// What the switch's picture takes on while the oven bakes.
+constexpr char litSuffix[] = "A";
 
 } // namespace
 
@@ -57,6 +59,11 @@ void P007_Cake_Bake::initBakeColor(HXLayer* tin) {
         if (!picture || key.find("00") == std::string::npos) continue;
         picture->loadSpriteTexture("game/03_minigame/p007/bake/" + prefix + key + ".png");
     }
+}
+
+// The switch as it looks while the oven bakes.
+Pictures P007_Cake_Bake::scenePictures() const {
+    return PBase::scenePictures().add(HXUtils::addFileSuffix(switch_->getSpriteFileName(), "_", litSuffix));
 }
 
 // A tin is a tool that never follows the finger.
@@ -150,7 +157,7 @@ void P007_Cake_Bake::checkIsCanBegin() {
 }
 
 void P007_Cake_Bake::beginBakeCake() {
-    switch_->loadSpriteTextureAddSuffix("_", "A");
+    switch_->loadSpriteTextureAddSuffix("_", litSuffix);
     switch_->stopAllActions();
     switch_->setScale(1);
     setUsable(switch_, false);

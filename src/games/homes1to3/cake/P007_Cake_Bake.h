@@ -12,6 +12,7 @@ public:
     GameNumber getGameNumber() const override { return GameNumber::CakeBake; }
     bool init() override;
     void onEnterTransitionFinished() override;
+    Pictures scenePictures() const override;
 
     bool onToolItemTouchAble(Node* node, HXTouchEvent* event) override;
     void onToolItemTouchEnded(Node* node, HXTouchEvent* event) override;

@@ -16,6 +16,17 @@ constexpr int parkedKnifeZ = 1001;
 constexpr int menuZ = 2000;
 constexpr float menuGapSeconds = 0.8f;
 
+struct Menu {
+    const char* prefix;
+    int count;
+};
+
+// In the order of the steps.
+constexpr Menu creamMenu{"P007_cream_", 9};
+constexpr Menu decoAMenu{"P007_decoA_", 9};
+constexpr Menu decoBMenu{"P007_decoB_", 9};
+constexpr Menu decoCMenu{"P007_decoC_", 13};
+
 } // namespace
 
 bool P007_Cake_Deco::init() {
@@ -48,10 +59,10 @@ bool P007_Cake_Deco::initSceneJson() {
 
 bool P007_Cake_Deco::initScroller() {
     const bool rollIn = takeFirstTime(FirstTime::CakeMenus);
-    creamMenu_ = addMenu("P007_cream_", 9, rollIn);
-    decoAMenu_ = addMenu("P007_decoA_", 9, rollIn);
-    decoBMenu_ = addMenu("P007_decoB_", 9, rollIn);
-    decoCMenu_ = addMenu("P007_decoC_", 13, rollIn);
+    creamMenu_ = addMenu(creamMenu.prefix, creamMenu.count, rollIn);
+    decoAMenu_ = addMenu(decoAMenu.prefix, decoAMenu.count, rollIn);
+    decoBMenu_ = addMenu(decoBMenu.prefix, decoBMenu.count, rollIn);
+    decoCMenu_ = addMenu(decoCMenu.prefix, decoCMenu.count, rollIn);
     if (!creamMenu_ || !decoAMenu_ || !decoBMenu_ || !decoCMenu_) return false;
     creamMenu_->setClickScrollItemEvent([this](ScrollItem* cell) { onClickKnifeCreamScrollItem(cell); });
     creamMenu_->setClickCancelItemEvent([this] { onClickCancelScrollItem(); });
@@ -71,6 +82,14 @@ ScrollLayer* P007_Cake_Deco::addMenu(const std::string& prefix, int count, bool 
 void P007_Cake_Deco::onEnter() {
     PBase::onEnter();
     addTouchEventListener();
+}
+
+// What the menus' cells put on the cake, and a chosen cell's frame.
+Pictures P007_Cake_Deco::scenePictures() const {
+    Pictures pictures = PBase::scenePictures();
+    for (const Menu& menu : {creamMenu, decoAMenu, decoBMenu, decoCMenu})
+        pictures.add(ScrollLayer::pictures(menu.prefix, menu.count));
+    return pictures;
 }
 
 void P007_Cake_Deco::onEnterTransitionFinished() {

@@ -17,6 +17,7 @@ public:
     bool init() override;
     void onEnter() override;
     void onEnterTransitionFinished() override;
+    Pictures scenePictures() const override;
     // Touches that nothing else wants end here.
     bool touchBegan(const Touch&) override { return true; }
 

@@ -88,10 +88,12 @@ void P006_Coffee::showCup() {
     runAction(sequence(after(0.5f, bringCup), after(0.5f, [this] { bringServingPot(); })));
 }
 
-void P006_Coffee::prepareCupMenus() {
+// Those of the cup's menus and of what their cells put into the cup.
+Pictures P006_Coffee::cupPictures() {
+    Pictures pictures;
     for (const CupMenu& menu : {artMenu, decoMenu})
-        for (const std::string& picture : ScrollLayer::pictures(menu.prefix, menu.count))
-            cupMenus_.hold({picture});
+        pictures.add(ScrollLayer::pictures(menu.prefix, menu.count));
+    return pictures;
 }
 
 ScrollLayer* P006_Coffee::createMenu(const std::string& prefix, int count, bool rollIn) {

@@ -12,6 +12,9 @@ constexpr int stirsNeeded = std::size(sugarOpacities);
 constexpr float swirlSpeed = 0.8f;
 constexpr int hitMarkerZ = 10001;
 constexpr char fireSound[] = "P006:0027";
+// The switch's pictures while the fire burns and once it is out.
+constexpr char switchOn[] = "switch_on.png";
+constexpr char switchOff[] = "switch_off.png";
 
 } // namespace
 
@@ -63,6 +66,10 @@ bool P006_Coffee::onSwitchTouched() {
     return true;
 }
 
+Pictures P006_Coffee::switchPictures() {
+    return {pictureFolder + std::string(switchOn), pictureFolder + std::string(switchOff)};
+}
+
 void P006_Coffee::turnSwitch(Stove state, const std::string& picture) {
     Common::sound.play("P006:0017");
     atStove("switch_on")->loadSpriteTexture(pictureFolder + picture);
@@ -70,7 +77,7 @@ void P006_Coffee::turnSwitch(Stove state, const std::string& picture) {
 }
 
 void P006_Coffee::lightFire() {
-    turnSwitch(Stove::Burning, "switch_on.png");
+    turnSwitch(Stove::Burning, switchOn);
     atStove("switch_on")->stopAllActions();
     showFireParticle();
     setUsable(atStove("spoon"), true);
@@ -123,7 +130,7 @@ void P006_Coffee::pauseStirring() {
 }
 
 void P006_Coffee::putOutFire() {
-    turnSwitch(Stove::Finished, "switch_off.png");
+    turnSwitch(Stove::Finished, switchOff);
     hideFireParticle();
     runAction(sequence(after(0.5f, [this] { setProgressStarNum(2, true); }),
                        after(2, [this] { showMaskLayer(); }), after(0.5f, [this] { showCup(); })));

@@ -12,6 +12,8 @@ const PLoader loader(GameNumber::CoffeeOrCake, sceneOf<P006_Choose>, P006_Choose
 
 constexpr char layoutFile[] = "game/json/p006menu.json";
 constexpr char whichTreatVoice[] = "P006:0016_prince";
+// What a frame's picture takes on when its treat is chosen.
+constexpr char chosenSuffix[] = "l";
 
 struct Treat {
     int userTag;
@@ -83,9 +85,17 @@ void P006_Choose::onEnterTransitionFinished() {
     for (const Treat& treat : {coffee, cake}) {
         sceneJson_->getSubSkeleton(treat.icon)->playAnimation("aniIdle", true);
         playBubbleEffectWithCurrentScale(sceneJson_->getSubNode(treat.frame));
-        const HXSprite* frame = sceneJson_->getSubSprite(treat.frame);
-        chosenFrames_.hold({HXUtils::addFileSuffix(frame->getSpriteFileName(), "_", "l")});
     }
+}
+
+// The frames as they look when chosen.
+Pictures P006_Choose::scenePictures() const {
+    Pictures pictures = PBase::scenePictures();
+    for (const Treat& treat : {coffee, cake}) {
+        const HXSprite* frame = sceneJson_->getSubSprite(treat.frame);
+        pictures.add(HXUtils::addFileSuffix(frame->getSpriteFileName(), "_", chosenSuffix));
+    }
+    return pictures;
 }
 
 void P006_Choose::onChooseNode(Node* node, HXTouchEvent*) {
@@ -94,7 +104,7 @@ void P006_Choose::onChooseNode(Node* node, HXTouchEvent*) {
 
     HXBase* frame = convertToHXBase(node);
     const Treat& treat = frame->getUserTag() == coffee.userTag ? coffee : cake;
-    frame->loadSpriteTextureAddSuffix("_", "l", false);
+    frame->loadSpriteTextureAddSuffix("_", chosenSuffix, false);
     sceneJson_->getSubSkeleton(treat.icon)->playAnimation("aniChoose");
     playParticle("particles/boom.plist", node, node->contentSize().center(), 1000);
     Common::sound.play(treat.voice);

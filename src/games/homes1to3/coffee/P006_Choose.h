@@ -1,7 +1,6 @@
 // The first scene of the cocoa hills: after a word with the prince, the player picks coffee or cake.
 #pragma once
 
-#include "engine/render/Pictures.h"
 #include "core/scene/PBase.h"
 
 namespace kovra {
@@ -16,6 +15,7 @@ public:
     bool init() override;
     bool initSceneJson(const std::string& file) override;
     void onEnterTransitionFinished() override;
+    Pictures scenePictures() const override;
     NpcTalking* initPlayNpcAni() override;
     void onNpcTalkEndCallBack() override;
 
@@ -24,8 +24,6 @@ private:
     void onChooseNode(Node* node, HXTouchEvent* event);
 
     Weak<GuestModel> prince_;
-    // The frames as they look when chosen.
-    HeldPictures chosenFrames_;
 };
 
 } // namespace kovra

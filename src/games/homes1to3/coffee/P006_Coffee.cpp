@@ -110,7 +110,10 @@ HXSkeletonAnimation* P006_Coffee::getAnimation(const std::string& name, HXLayerJ
 void P006_Coffee::onEnterTransitionFinished() {
     PBase::onEnterTransitionFinished();
     bringBag();
-    prepareCupMenus();
+}
+
+Pictures P006_Coffee::scenePictures() const {
+    return PBase::scenePictures().add(switchPictures()).add(cupPictures());
 }
 
 bool P006_Coffee::onToolItemTouchAble(Node* node, HXTouchEvent* event) {

@@ -3,7 +3,6 @@
 // its place, and its arrival there brings on the next tool. The finished cup travels to the tea party.
 #pragma once
 
-#include "engine/render/Pictures.h"
 #include "core/scene/CircleBy.h"
 #include "core/scene/PBase.h"
 #include "framework/nodes/HXSprite.h"
@@ -24,6 +23,7 @@ public:
     bool init() override;
     bool initSceneJson(const std::string& file) override;
     void onEnterTransitionFinished() override;
+    Pictures scenePictures() const override;
     void onClickNextButton() override;
 
     bool onToolItemTouchAble(Node* node, HXTouchEvent* event) override;
@@ -113,6 +113,7 @@ private:
     void showStove();
     void pointAtSwitch();
     bool onSwitchTouched();
+    static Pictures switchPictures();
     void turnSwitch(Stove state, const std::string& picture);
     void lightFire();
     bool takeStirringSpoon();
@@ -127,8 +128,8 @@ private:
     // The cup (CoffeeCup.cpp).
     bool initCup();
     void showCup();
+    static Pictures cupPictures();
     ScrollLayer* createMenu(const std::string& prefix, int count, bool rollIn);
-    void prepareCupMenus();
     void bringServingPot();
     void pourCoffee();
     void onCoffeePoured();
@@ -164,8 +165,6 @@ private:
     Weak<HXSprite> cupCopy_;
     Weak<ScrollLayer> artMenu_;
     Weak<ScrollLayer> decoMenu_;
-    // Those of the cup's menus and of what their cells put into the cup, from the start.
-    HeldPictures cupMenus_;
     bool coffeePoured_ = false;
     bool artPlaying_ = false;
     bool artLocked_ = false;

@@ -20,10 +20,12 @@ constexpr StickerMenu flowers{"P004_Flower_", 21};
 
 } // namespace
 
-void P004::prepareStickerMenus() {
+// Those of the sticker menus and their stickers.
+Pictures P004::stickerPictures() {
+    Pictures pictures;
     for (const StickerMenu& menu : {visions, flowers})
-        for (const std::string& picture : ScrollLayer::pictures(menu.prefix, menu.count))
-            laterMenus_.hold({picture});
+        pictures.add(ScrollLayer::pictures(menu.prefix, menu.count));
+    return pictures;
 }
 
 void P004::onFaceScrollMoveBackEnded() {

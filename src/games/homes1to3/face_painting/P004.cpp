@@ -63,7 +63,10 @@ bool P004::replaceMenu(const std::string& prefix, int count, FirstTime occasion)
 void P004::onEnterTransitionFinished() {
     PBase::onEnterTransitionFinished();
     menu_->initItemSelectFromIndex(0);
-    prepareStickerMenus();
+}
+
+Pictures P004::scenePictures() const {
+    return PBase::scenePictures().add(stickerPictures());
 }
 
 void P004::onNpcTalkEndCallBack() {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "core/characters/PrincessBulk.h"
-#include "engine/render/Pictures.h"
 #include "core/menus/ScrollLayer.h"
 #include "core/scene/PBase.h"
 #include "core/state/FirstTime.h"
@@ -20,6 +19,7 @@ public:
     GameNumber getGameNumber() const override { return GameNumber::FacePainting; }
     bool init() override;
     void onEnterTransitionFinished() override;
+    Pictures scenePictures() const override;
     void onNpcTalkEndCallBack() override;
     void onClickNextButton() override;
     void onSnapshotBefore() override;
@@ -69,7 +69,7 @@ private:
     void onFaceScrollMoveBackEnded();
     void onVisionScrollMoveBackEnded();
     void offerStickers(Step step, const std::string& prefix, int count, FirstTime occasion);
-    void prepareStickerMenus();
+    static Pictures stickerPictures();
     bool isOnFace(Vec2 pointInWorld) const;
     Vec2 randomPointOnFace() const;
     void onClickScrollItemAddDecor(ScrollItem* cell);
@@ -98,8 +98,6 @@ private:
     Step step_ = Step::Painting;
     Weak<PrincessBulk> face_;
     Weak<ScrollLayer> menu_;
-    // Those of the sticker menus and their stickers, from the start.
-    HeldPictures laterMenus_;
 };
 
 } // namespace kovra

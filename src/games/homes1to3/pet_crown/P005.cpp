@@ -68,11 +68,17 @@ void P005::onEnterTransitionFinished() {
     PBase::onEnterTransitionFinished();
     moveScrollLayerIntoScene(1.5f);
     Common::sound.play("P005:00010_princess");
+}
+
+// Those of all three menus and of what their cells put on the crown, so that neither the next menu nor a tap
+// waits for a decode.
+Pictures P005::scenePictures() const {
+    Pictures pictures = PBase::scenePictures();
     for (const auto& [prefix, count] : {std::pair{shapesPrefix, shapesCount},
                                         {gemsPrefix, gemsCount},
                                         {decorationsPrefix, decorationsCount}})
-        for (const std::string& picture : ScrollLayer::pictures(prefix, count))
-            menuPictures_.hold({picture});
+        pictures.add(ScrollLayer::pictures(prefix, count));
+    return pictures;
 }
 
 void P005::onSnapshotBefore() {

@@ -3,7 +3,6 @@
 // painted face on its way to the group photo.
 #pragma once
 
-#include "engine/render/Pictures.h"
 #include "core/scene/PBase.h"
 
 namespace kovra {
@@ -20,6 +19,7 @@ public:
     GameNumber getGameNumber() const override { return GameNumber::PetCrown; }
     bool init() override;
     void onEnterTransitionFinished() override;
+    Pictures scenePictures() const override;
     void onClickNextButton() override;
     void onSnapshotBefore() override;
     void onSnapshotClosed() override;
@@ -54,9 +54,6 @@ private:
     Weak<AnimalBulk> pet_;
     Weak<PetCrown> crown_;
     Weak<ScrollLayer> menu_;
-    // Those of all three menus and what their cells put on the crown, from the start, so that neither the
-    // next menu nor a tap waits for a decode.
-    HeldPictures menuPictures_;
     Phase phase_ = Phase::Shape;
 };
 

@@ -9,6 +9,8 @@ namespace {
 const PLoader loader(GameNumber::PetChoice, sceneOf<P005_ChoosePet>);
 
 constexpr char waitingAnimation[] = "aniIcon_idle";
+// What a frame's picture takes on when its pet is chosen.
+constexpr char chosenSuffix[] = "l";
 
 } // namespace
 
@@ -50,11 +52,16 @@ bool P005_ChoosePet::initPrincess() {
 
 void P005_ChoosePet::onEnterTransitionFinished() {
     PBase::onEnterTransitionFinished();
-    for (const Candidate& pet : pets_) {
-        playBubbleEffectWithCurrentScale(pet.frame);
-        chosenFrames_.hold({HXUtils::addFileSuffix(pet.frame->getSpriteFileName(), "_", "l")});
-    }
+    for (const Candidate& pet : pets_) playBubbleEffectWithCurrentScale(pet.frame);
     runAction(after(1.5f, [] { Common::sound.play("P005:0007_otherprincess"); }));
+}
+
+// The frames as they look when chosen.
+Pictures P005_ChoosePet::scenePictures() const {
+    Pictures pictures = PBase::scenePictures();
+    for (const Candidate& pet : pets_)
+        pictures.add(HXUtils::addFileSuffix(pet.frame->getSpriteFileName(), "_", chosenSuffix));
+    return pictures;
 }
 
 void P005_ChoosePet::onChoosePet(const Candidate& chosen) {
@@ -66,7 +73,7 @@ void P005_ChoosePet::onChoosePet(const Candidate& chosen) {
     chosen.model->playAnimation("aniIcon_choose", false, ModelBase::mainTrack);
 
     for (const Candidate& pet : pets_) pet.frame->loadSpriteTextureRemoveSuffix("_");
-    frame->loadSpriteTextureAddSuffix("_", "l");
+    frame->loadSpriteTextureAddSuffix("_", chosenSuffix);
     frame->runAction(repeat(sequence(call([frame] { playItemBounceEffect(frame, 0.15f); }), delay(1)), 2));
     runAction(after(1.5f, [pet = chosen.modelNo] { Loading::gotoScene(GameNumber::PetCrown, pet); }));
 }

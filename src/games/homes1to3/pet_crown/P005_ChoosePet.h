@@ -3,7 +3,6 @@
 #pragma once
 
 #include "core/characters/GuestModel.h"
-#include "engine/render/Pictures.h"
 #include "core/scene/PBase.h"
 
 namespace kovra {
@@ -14,6 +13,7 @@ public:
     bool init() override;
     bool initSceneJson(const std::string& file) override;
     void onEnterTransitionFinished() override;
+    Pictures scenePictures() const override;
 
 private:
     struct Candidate {
@@ -29,8 +29,6 @@ private:
     void onChoosePet(const Candidate& chosen);
 
     Candidate pets_[2] = {{Cat, "cat", "P005:0004"}, {Dog, "dog", "P005:0005"}};
-    // The frames as they look when chosen.
-    HeldPictures chosenFrames_;
 };
 
 } // namespace kovra

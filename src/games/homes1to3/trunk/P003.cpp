@@ -79,7 +79,11 @@ void P003::onEnterTransitionFinished() {
     playBubbleEffect(bubble_);
     scheduleTrunkAniScale();
     Common::sound.play("P003:0001_princess");
-    for (const std::string& picture : P003_MakeupDialog::pictures()) boxPictures_.hold({picture});
+}
+
+// The make-up box opens as a dialog.
+Pictures P003::scenePictures() const {
+    return PBase::scenePictures().add(P003_MakeupDialog::pictures());
 }
 
 void P003::onSnapshotBefore() {
@@ -166,7 +170,6 @@ void P003::onDialogClose(KRModalDialog* modal) {
 
 void P003::onMakeUpBoxClosed(bool tidy, int wrongDrops) {
     if (tidy) {
-        boxPictures_.release();
         awardStar(2);
         setBubbleItem(wanted(), true);
     } else {

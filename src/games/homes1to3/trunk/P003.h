@@ -4,7 +4,6 @@
 #pragma once
 
 #include "core/characters/Character.h"
-#include "engine/render/Pictures.h"
 #include "games/homes1to3/trunk/PackingGame.h"
 
 namespace kovra {
@@ -19,6 +18,7 @@ public:
 
     bool init() override;
     void onEnterTransitionFinished() override;
+    Pictures scenePictures() const override;
     void onSnapshotBefore() override;
 
 private:
@@ -56,8 +56,6 @@ private:
     std::vector<Weak<HXLayer>> things_;
     int packed_ = 0;
     int wrongDrops_ = 0;
-    // The make-up box's, until it has been tidied.
-    HeldPictures boxPictures_;
 };
 
 } // namespace kovra
