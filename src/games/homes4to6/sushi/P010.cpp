@@ -54,8 +54,10 @@ Pictures P010::scenePictures() const {
     Pictures pictures = PlatingScene::scenePictures();
     for (const char* rice : {riceBallPicture, riceDabPicture, riceSheetPicture}) pictures.add(picture(rice));
     pictures.add(ScrollLayer::pictures(fillingMenu, fillingCount));
-    // The knife as it is held.
-    if (knife_) pictures.add(HXUtils::removeFileSuffix(knife_->getSpriteFileName(), "_"));
+    // The knife as it is held, and as it lies again once let go.
+    if (knife_)
+        pictures.add(HXUtils::removeFileSuffix(knife_->getSpriteFileName(), "_"))
+            .add(knife_->getSpriteFileName());
     return pictures.add(picture(cutPiecePicture));
 }
 
