@@ -340,8 +340,10 @@ TEST_F(DoctorCold, TheNoseTakesFortySixWipes) {
     EXPECT_EQ(wipes, 46);
 }
 
+// Whatever lets go of the pictures that nothing shows while the tool is on its way, the visit holds the panel.
 TEST_F(DoctorCold, ThePanelIsDecodedWhileItsToolIsOnItsWay) {
     takeUp(player, "coldicon");
+    GameManager::removeUnusedDataAndTexture();
     for (const char* picture : {"case", "cold/009", "tie/001"})
         EXPECT_TRUE(TextureCache::instance().find(fmt::format("game/03_minigame/p009/{}.png", picture)))
             << picture;

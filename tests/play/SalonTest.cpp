@@ -1,5 +1,7 @@
 #include "core/characters/PrincessHairModel.h"
 #include "core/menus/ScrollLayer.h"
+#include "core/state/GameManager.h"
+#include "engine/render/PlayDecodes.h"
 #include "engine/scene/ParticleSystem.h"
 #include "play/PlayTest.h"
 
@@ -77,6 +79,21 @@ TEST_F(Salon, ANewTinReplacesTheGlitterEvenIfTheOldHasGone) {
     player.drag("spraytool", "layer");
     EXPECT_EQ(glitter("magic002.plist"), 0);
     EXPECT_EQ(glitter("magic004.plist"), 2);
+}
+
+// The change of hair lets go of the pictures that nothing shows, and so may any tap; each menu's are held.
+TEST_F(Salon, APurgeBeforeAMenuOpensLeavesItsPicturesReady) {
+    walkUntil("salon", "tool3");
+    player.drag("tool3", "layer");
+    player.wait(1.5f);
+    GameManager::removeUnusedDataAndTexture();
+    player.tapItem(3);
+    player.drag("style003", "layer");
+    next();
+    GameManager::removeUnusedDataAndTexture();
+    player.tapItem(0);
+    player.tap("lightstool");
+    EXPECT_THAT(PlayDecodes::soFar(), testing::IsEmpty()) << "decoded in play";
 }
 
 } // namespace

@@ -140,7 +140,8 @@ public:
     static float GetDistance(const Node* a, const Node* b);
     static bool isOneCollideWithAnotherOne(const Node* a, const Node* b, float distance);
 
-    // Hints (PBaseHints.cpp). Pulsing circles at points of the world:
+    // Hints (PBaseHints.cpp). Pulsing circles at points of the world, of this picture:
+    static constexpr char hintPicture[] = "game/03_minigame/p009/circle.png";
     void showHint(Vec2 point);
     void showHint(const std::vector<Vec2>& points);
     void hideHint();

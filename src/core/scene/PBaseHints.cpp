@@ -20,7 +20,7 @@ void fadeAway(Node* circle) {
 } // namespace
 
 void PBase::showHint(Vec2 point) {
-    Sprite* circle = HXSprite::create("game/03_minigame/p009/circle.png");
+    Sprite* circle = HXSprite::create(hintPicture);
     if (!circle || !sceneJson_) return;
     circle->setPosition(sceneJson_->toNode(point));
     circle->setOpacity(0);

@@ -1,8 +1,6 @@
 // Feeding a guest, the stages of a meal, and plates that fill up again.
 #include "games/table/TableScene.h"
 
-#include "engine/render/TextureCache.h"
-
 namespace kovra {
 
 namespace {
@@ -81,8 +79,8 @@ void TableScene::playWithHands(int chair, const std::string& animation, const st
 }
 
 void TableScene::eat(int chair, const Course& course) {
-    // The bite shows in the meal's second stage.
-    if (!course.bitePicture.empty()) TextureCache::instance().prepare(course.bitePicture);
+    // The bite shows in the meal's second stage, and is held from the first meal on.
+    if (!course.bitePicture.empty()) holdPictures({course.bitePicture});
     for (Node* tool : course.cutlery) tool->setVisible(false);
     if (guestAt(chair)->isPrincessKovra()) {
         ModelBase* hands = places_[chair].hands;

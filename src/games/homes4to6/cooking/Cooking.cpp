@@ -1,6 +1,5 @@
 #include "games/homes4to6/cooking/Cooking.h"
 
-#include "engine/render/TextureCache.h"
 #include "framework/touch/HXActions.h"
 
 namespace kovra {
@@ -53,10 +52,6 @@ ScrollLayer* addSideMenu(Node* layout, const std::string& prefix, int count, boo
 void dismissMenu(ScrollLayer* menu) {
     menu->moveOutSideScene(0.5f, false);
     menu->runAction(after(0.5f, [] { Common::sound.play("Common:0002"); }));
-}
-
-void prepareChoice(const ScrollItem* cell) {
-    if (!cell->getItemFilePath().empty()) TextureCache::instance().prepare(cell->getItemFilePath());
 }
 
 void onMenuChoice(ScrollLayer* menu, std::function<bool(HXSprite*)> hits,

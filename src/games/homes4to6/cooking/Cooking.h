@@ -37,9 +37,6 @@ struct MenuChoice {
     // What was dropped, still where it was let go; null after a tap.
     HXSprite* dropped;
 };
-// Has the picture that the item puts into the scene decoded while the finger is on the item, so that the
-// choice finds it ready. It cannot come much earlier: each choice lets go of the pictures that nothing shows.
-void prepareChoice(const ScrollItem* cell);
 // Makes a tap on an item, and a drop for which `hits` holds, the same choice. The dropped copy is hidden.
 void onMenuChoice(ScrollLayer* menu, std::function<bool(HXSprite* dragged)> hits,
                   std::function<void(const MenuChoice&)> choose);

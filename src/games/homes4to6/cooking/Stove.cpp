@@ -1,6 +1,5 @@
 #include "games/homes4to6/cooking/Stove.h"
 
-#include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonAtlas.h"
 #include "framework/skeleton/HXSkeletonAnimation.h"
 #include "framework/utils/HXUtils.h"
@@ -9,31 +8,37 @@
 
 namespace kovra {
 
+namespace {
+
+// What the lit switch adds to the name of its picture.
+constexpr char litSuffix[] = "on";
+
+} // namespace
+
 bool StoveSwitch::init(PBase* scene, std::string clickSound, std::string flameSound,
                        std::function<void()> onLit, std::function<void()> onPressed) {
     scene_ = scene;
     switch_ = scene->getSceneJson()->getSubSprite("switch");
     if (!switch_) return false;
     switch_->saveCurrentScale();
-    // The lit switch is decoded while the finger is down.
-    switch_->noClickMoveEffect()->setOnTouchAble([this] {
-        if (!on_)
-            TextureCache::instance().prepare(HXUtils::addFileSuffix(switch_->getSpriteFileName(), "_", "on"));
-        return true;
-    });
-    switch_->setOnClick([=, this] {
+    switch_->noClickMoveEffect()->setOnClick([=, this] {
         if (std::exchange(on_, true)) return;
         if (onPressed) onPressed();
         scene_->hideFingerTips();
         scene_->stopHandMoveGuide();
         switch_->stopAllActions();
         switch_->restoreSavedScale();
-        switch_->loadSpriteTextureAddSuffix("_", "on");
+        switch_->loadSpriteTextureAddSuffix("_", litSuffix);
         Common::sound.play(clickSound);
         scene_->runAction(after(0.1f, [flameSound] { Common::sound.play(flameSound); }));
         scene_->runAction(after(1.5f, onLit));
     });
     return true;
+}
+
+Pictures StoveSwitch::pictures() const {
+    if (!switch_) return {};
+    return {HXUtils::addFileSuffix(switch_->getSpriteFileName(), "_", litSuffix)};
 }
 
 void StoveSwitch::showFingerOnSwitcher() {
@@ -49,10 +54,10 @@ void StoveSwitch::resumeHint() {
     scene_->scheduleOnce("showFingerOnSwitcher", 3, [this] { showFingerOnSwitcher(); });
 }
 
-void preparePourer(const std::string& name) {
-    if (const auto atlas = SkeletonAtlas::load(name + ".atlas")) {
-        for (const std::string& page : atlas->pagePaths()) TextureCache::instance().prepare(page);
-    }
+Pictures pourerPictures(const std::string& name) {
+    Pictures pages;
+    if (const auto atlas = SkeletonAtlas::load(name + ".atlas")) pages.addAll(atlas->pagePaths());
+    return pages;
 }
 
 HXSkeletonAnimation* addPourer(const std::string& name, Node* parent, int z, const Node* vessel) {

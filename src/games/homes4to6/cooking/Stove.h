@@ -18,6 +18,8 @@ public:
     void showFingerOnSwitcher();
     // For when a snapshot has closed: the hint comes back after a while.
     void resumeHint();
+    // The lit switch, once `init` has bound the switch.
+    Pictures pictures() const;
 
 private:
     PBase* scene_ = nullptr;
@@ -25,9 +27,8 @@ private:
     bool on_ = false;
 };
 
-// Has the pages of the skeleton with that name decoded in the background, so that `addPourer` does not wait
-// for them. The scene's preload does not keep them: they go with the pictures that nothing shows.
-void preparePourer(const std::string& name);
+// The pages of the skeleton with that name, which `addPourer` shows.
+Pictures pourerPictures(const std::string& name);
 // Adds the skeleton with that name (less ".json") where `vessel` stands. Null when it is missing.
 HXSkeletonAnimation* addPourer(const std::string& name, Node* parent, int z, const Node* vessel);
 // Plays `stem` + "01" (tilting), loops "02" (flowing) that many times, and plays "03" (righting).

@@ -13,6 +13,15 @@ constexpr int feverTag = 100;
 constexpr int thornBones = 7;
 constexpr char idleVoiceTimer[] = "idleVoice";
 
+// Named for `picturePath`: the cotton's props, each thorn's three layers, and the cold's two symptoms.
+constexpr char cottonTipPicture[] = "mian";
+constexpr char cottonJarPicture[] = "mianiconb";
+constexpr char woundPicture[] = "kizu";
+constexpr char redMarkPicture[] = "cired";
+constexpr char thornPicture[] = "ci";
+constexpr char feverPicture[] = "fever";
+constexpr char runningNosePicture[] = "biti";
+
 // By `AniPlayType`. A name that ends in 0 has two variants, 01 and 02.
 constexpr struct {
     const char* heroine;
@@ -55,33 +64,33 @@ bool P009_HealthCare::initTreatObject(const std::string& name) {
 
 std::vector<std::string> P009_HealthCare::symptomPictures(Tool kind) {
     switch (kind) {
-    case Cotton: return {"mian", "mianiconb", "kizu", "cired", "ci"};
-    case ColdMedicine: return {"fever"};
-    case Tissue: return {tissueBoxPicture, "biti"};
+    case Cotton: return {cottonTipPicture, cottonJarPicture, woundPicture, redMarkPicture, thornPicture};
+    case ColdMedicine: return {feverPicture};
+    case Tissue: return {tissueBoxPicture, runningNosePicture};
     default: return {};
     }
 }
 
-// Adds the tool's props and symptoms, whose pictures `symptomPictures` names.
+// Adds the tool's props and symptoms, whose pictures `symptomPictures` lists.
 void P009_HealthCare::bindNodeToBody(Tool kind) {
     using Panel = P009_HealthCare_ChoosePanel;
     if (kind == Cotton) {
-        cottonTip_ = addPicture("mian", tool(Cotton)->z());
+        cottonTip_ = addPicture(cottonTipPicture, tool(Cotton)->z());
         cottonTip_->setAnchor({0.5f, 0.85f});
         cottonTip_->setVisible(false);
-        cottonJar_ = addPicture("mianiconb", tool(Cotton)->z());
+        cottonJar_ = addPicture(cottonJarPicture, tool(Cotton)->z());
         cottonJar_->setVisible(false);
         addThornSpots();
         notifications().observe(this, Panel::plasterChosen, [this](Object*) { callBackChooseOneTie(); });
     } else if (kind == ColdMedicine) {
-        fever_ = addPicture("fever", SymptomZ);
+        fever_ = addPicture(feverPicture, SymptomZ);
         fever_->setTag(feverTag);
         stickTo(foreheadBone, fever_);
         notifications().observe(this, Panel::medicineChosen, [this](Object*) { callBackChooseOneCold(); });
     } else if (kind == Tissue) {
         tissueBox_ = addPicture(tissueBoxPicture, tool(Tissue)->z());
         tissueBox_->setVisible(false);
-        runningNose_ = addPicture("biti", SymptomZ);
+        runningNose_ = addPicture(runningNosePicture, SymptomZ);
         runningNose_->setTag(Tissue);
         stickTo(noseBone, runningNose_);
     }
@@ -98,9 +107,9 @@ void P009_HealthCare::addThornSpots() {
             stickTo(bone, symptom, turns);
             return symptom;
         };
-        wounds_.emplace_back(add("kizu", WoundZ, true));
-        redMarks_.emplace_back(add("cired", SymptomZ, true));
-        thorns_.emplace_back(add("ci", ThornZ, false));
+        wounds_.emplace_back(add(woundPicture, WoundZ, true));
+        redMarks_.emplace_back(add(redMarkPicture, SymptomZ, true));
+        thorns_.emplace_back(add(thornPicture, ThornZ, false));
     }
 }
 

@@ -1,7 +1,6 @@
 // Taking a tool from the shelf and putting it back, and the hand that brings the tray.
 #include "core/scene/Usable.h"
 #include "games/homes4to6/doctor/P009_HealthCare.h"
-#include "games/homes4to6/doctor/P009_HealthCare_ChoosePanel.h"
 
 namespace kovra {
 
@@ -71,13 +70,13 @@ void P009_HealthCare::pickUp(HXSprite* icon, Vec2 finger) {
         prop->followNode(icon, offset, followScale, true);
     };
 
-    // The panel that these open when they reach their symptom is decoded while the tool is on its way.
-    if (icon->tag() == Plaster || icon->tag() == ColdMedicine) P009_HealthCare_ChoosePanel::prepare();
     setUsable(icon, true);
     icon->setZ(heldToolZ);
     icon->runAction(moveTo(0.1f, finger + liftOffsets[icon->tag() - Tweezers]));
     switch (static_cast<Tool>(icon->tag())) {
-    case Tweezers: icon->loadSpriteTextureAddSuffix("_", "open", false); return hintAtUntouched(thorns_);
+    case Tweezers:
+        icon->loadSpriteTextureAddSuffix("_", tweezersOpen, false);
+        return hintAtUntouched(thorns_);
     case Cotton:
         leaveOnShelf(cottonJar_);
         replaceBy(cottonTip_, {}, false);
@@ -91,7 +90,7 @@ void P009_HealthCare::pickUp(HXSprite* icon, Vec2 finger) {
     case Injection: replaceBy(syringe_, {-50, 50}, false); return hintAt(injectionBone);
     case Tissue:
         leaveOnShelf(tissueBox_);
-        icon->loadSpriteTexture(picturePath("paper"));
+        icon->loadSpriteTexture(picturePath(tissuePicture));
         return hintAt(noseBone);
     case Stethoscope: replaceBy(chestPiece_, {}, true); return hintAt(chestBone);
     }

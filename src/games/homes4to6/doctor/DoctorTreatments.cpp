@@ -69,7 +69,7 @@ void P009_HealthCare::takeThorn(HXSprite* thorn) {
     thorn->followNode(tweezersGrip_, {}, true, true);
     // The closed tweezers are drawn with a thorn of their own.
     thorn->setVisible(false);
-    tool(Tweezers)->loadSpriteTextureAddSuffix("_", "s", false);
+    tool(Tweezers)->loadSpriteTextureAddSuffix("_", tweezersWithThorn, false);
     showHand();
     hideHint();
     playTreatmentObjectAnimation(AniPlayType::PainReaction, false);

@@ -7,10 +7,10 @@
 #include "core/scene/PUtils.h"
 #include "core/scene/Usable.h"
 #include "core/state/GameManager.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Notifications.h"
 #include "framework/layout/HXLayerJsonPreload.h"
 #include "framework/skeleton/HXSkeletonDataCache.h"
+#include "games/homes4to6/doctor/P009_HealthCare_ChoosePanel.h"
 
 #include <algorithm>
 
@@ -122,16 +122,21 @@ void P009_HealthCare::onEnter() {
     addTouchEventListener(true, false);
 }
 
-void P009_HealthCare::onEnterTransitionFinished() {
-    PBase::onEnterTransitionFinished();
-    // The symptoms show when the dialogue ends. Their pictures are decoded meanwhile, once the scene has let
-    // go of the pictures that nothing shows, as it does just after it opens.
-    scheduleOnce("prepareSymptoms", 0.2f, [this] {
-        for (const HXSprite* icon : chosenTools_) {
-            for (const std::string& name : symptomPictures(static_cast<Tool>(icon->tag())))
-                TextureCache::instance().prepare(picturePath(name));
+// What this visit's tools bring: the symptoms, which show when the dialogue ends, the tools' other faces, the
+// circles that point at a symptom, the ticks, and the panel of plasters or cold packs.
+Pictures P009_HealthCare::scenePictures() const {
+    Pictures pictures = PBase::scenePictures().add(hintPicture).add(picturePath(tickPicture));
+    for (const HXSprite* icon : chosenTools_) {
+        const auto kind = static_cast<Tool>(icon->tag());
+        for (const std::string& name : symptomPictures(kind)) pictures.add(picturePath(name));
+        if (kind == Tweezers) {
+            for (const char* face : {tweezersOpen, tweezersWithThorn})
+                pictures.add(HXUtils::addFileSuffix(icon->getSpriteFileName(), "_", face));
         }
-    });
+        if (kind == Tissue) pictures.add(picturePath(tissuePicture));
+        if (kind == Plaster || kind == ColdMedicine) pictures.add(P009_HealthCare_ChoosePanel::pictures());
+    }
+    return pictures;
 }
 
 void P009_HealthCare::onExit() {
@@ -215,7 +220,7 @@ void P009_HealthCare::checkOneStepIsOK(HXSprite* icon) {
     if (record.remaining > 0 || record.done) return;
     record.state = heal_state::Healed;
     record.done = true;
-    HXSprite* tick = addPicture("done", icon->getSavedZOrder() + 1);
+    HXSprite* tick = addPicture(tickPicture, icon->getSavedZOrder() + 1);
     tick->setPosition(icon->getSavedPosition() + Vec2(-20, -20));
     tick->setScale(0);
     tick->runAction(scaleTo(0.5f, 1));

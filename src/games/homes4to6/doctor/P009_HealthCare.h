@@ -19,10 +19,10 @@ public:
     bool init() override;
     bool initSceneJson(const std::string& file) override;
     void onEnter() override;
-    void onEnterTransitionFinished() override;
     void onExit() override;
     void onNpcTalkEndCallBack() override;
     void onClickNextButton() override;
+    Pictures scenePictures() const override;
 
     // The patient keeps quiet while a finger is down.
     bool touchBegan(const Touch& touch) override;
@@ -58,7 +58,13 @@ private:
     static constexpr char dripBone[] = "infusion01";
     static constexpr char injectionBone[] = "injection01";
     static constexpr char chestBone[] = "stethoscope01";
+    // Named for `picturePath`.
     static constexpr char tissueBoxPicture[] = "ui/papericon";
+    static constexpr char tissuePicture[] = "paper";
+    static constexpr char tickPicture[] = "done";
+    // What the tweezers add to the name of their picture, open and closed on a thorn.
+    static constexpr char tweezersOpen[] = "open";
+    static constexpr char tweezersWithThorn[] = "s";
 
     // Set-up, records and stars (P009_HealthCare.cpp).
     static std::string picturePath(const std::string& name);
@@ -83,6 +89,7 @@ private:
     // The patient and the symptoms (DoctorPatient.cpp).
     bool isHeroine() const;
     bool initTreatObject(const std::string& name);
+    // The props and symptoms that `bindNodeToBody` adds for the tool.
     static std::vector<std::string> symptomPictures(Tool kind);
     void bindNodeToBody(Tool kind);
     void addThornSpots();

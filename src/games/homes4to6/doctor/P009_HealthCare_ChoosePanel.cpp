@@ -38,8 +38,8 @@ Panel* P009_HealthCare_ChoosePanel::showPanelChoose(const std::string& kind) {
     return panel;
 }
 
-void P009_HealthCare_ChoosePanel::prepare() {
-    HXLayerJsonPreload::preparePictures(layoutFile);
+Pictures P009_HealthCare_ChoosePanel::pictures() {
+    return HXLayerJsonPreload::picturesOf(layoutFile);
 }
 
 bool P009_HealthCare_ChoosePanel::init(const std::string& kind) {

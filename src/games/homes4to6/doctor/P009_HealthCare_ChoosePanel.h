@@ -2,6 +2,7 @@
 // is announced by a notification; the back key closes the panel without either.
 #pragma once
 
+#include "engine/render/Pictures.h"
 #include "services/dialog/KRModalDialog.h"
 
 namespace kovra {
@@ -18,9 +19,8 @@ public:
 
     // Opens it over the running scene. Null when its layout is missing.
     static P009_HealthCare_ChoosePanel* showPanelChoose(const std::string& kind);
-    // Decodes the panel's pictures, both kinds', in the background, so that it opens without waiting for
-    // them.
-    static void prepare();
+    // The panel's pictures, both kinds'.
+    static Pictures pictures();
     bool init(const std::string& kind);
 
 private:

@@ -17,6 +17,12 @@ std::string bitePictureOf(FoodType type) {
     }
 }
 
+// Each picture of a pair has a twin, with "_s" after its name, that shows a single stick.
+std::string stickPictureOf(const HXSprite* pair) {
+    const std::string& file = pair->getSpriteFileName();
+    return file.substr(0, file.find('.')) + "_s.png";
+}
+
 HXSprite* firstSpriteOf(const Node* node) {
     return node->children().empty() ? nullptr : dynamic_cast<HXSprite*>(node->children().front().get());
 }
@@ -89,12 +95,22 @@ void P014::onDishTouchEnded(int chair) {
                 .cutlery = {chopsticks_[chair]}});
 }
 
-// Each picture of a pair has a twin, with "_s" after its name, that shows a single stick.
+const HXSprite* P014::pairAt(int chair) const {
+    return chopsticks_[chair] ? firstSpriteOf(chopsticks_[chair]) : nullptr;
+}
+
+Pictures P014::scenePictures() const {
+    Pictures pictures = TableScene::scenePictures();
+    for (int chair = 0; chair < ChairCount; ++chair) {
+        if (const HXSprite* pair = pairAt(chair)) pictures.add(stickPictureOf(pair));
+    }
+    return pictures;
+}
+
 void P014::putChopsticksInHand(int chair, ModelBase* hands) const {
-    const HXSprite* pair = firstSpriteOf(chopsticks_[chair]);
+    const HXSprite* pair = pairAt(chair);
     if (!pair) return;
-    const std::string& file = pair->getSpriteFileName();
-    const std::string stick = file.substr(0, file.find('.')) + "_s.png";
+    const std::string stick = stickPictureOf(pair);
     const std::string slot = guestAt(chair)->isPrince() ? "kuai0" : "kuaizi0";
     for (const char* number : {"1", "2"}) hands->getSkeleton()->setSlotTexture(slot + number, stick);
 }

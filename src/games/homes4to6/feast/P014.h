@@ -10,6 +10,8 @@ class P014 : public TableScene {
 public:
     P014();
     GameNumber getGameNumber() const override { return GameNumber::Feast; }
+    // The single sticks that the guests' hands hold.
+    Pictures scenePictures() const override;
 
 private:
     static const Setting setting;
@@ -19,6 +21,8 @@ private:
     void showThirdPlace() override;
     void fadeForRefill(int chair) override;
     void onDishTouchEnded(int chair);
+    // Null when the chair's chopsticks have no picture.
+    const HXSprite* pairAt(int chair) const;
     void putChopsticksInHand(int chair, ModelBase* hands) const;
 
     std::array<Weak<Node>, ChairCount> chopsticks_;

@@ -32,15 +32,37 @@ void centerPortrait(HXSprite* entry) {
     if (Node* portrait = portraitOf(entry)) portrait->setPosition(entry->contentSize().center());
 }
 
+// What a chosen entry and its mark add to the names of their pictures.
+constexpr char chosenEntry[] = "l";
+constexpr char chosenMark[] = "s";
+
+HXSprite* markOf(const HXSprite* entry) {
+    return static_cast<HXSprite*>(entry->childWithTag(markTag));
+}
+
 void resetScrollItemSelectStatus(HXSprite* entry, bool selected) {
-    auto* mark = static_cast<HXSprite*>(entry->childWithTag(markTag));
-    for (const auto& [sprite, suffix] : {std::pair(entry, "l"), std::pair(mark, "s")}) {
+    for (const auto& [sprite, suffix] :
+         {std::pair(entry, chosenEntry), std::pair(markOf(entry), chosenMark)}) {
         sprite->loadSpriteTextureRemoveSuffix("_");
         if (selected) sprite->loadSpriteTextureAddSuffix("_", suffix);
     }
 }
 
 } // namespace
+
+// The entries as they show once chosen.
+Pictures P013_Photo::scenePictures() const {
+    Pictures pictures = PBase::scenePictures();
+    if (!characterList_) return pictures;
+    for (int index = 0; index < characterList_->getItemCount(); ++index) {
+        const auto* entry = dynamic_cast<const HXSprite*>(characterList_->getItem(index)->getContentNode());
+        if (!entry) continue;
+        pictures.add(HXUtils::addFileSuffix(entry->getSpriteFileName(), "_", chosenEntry));
+        if (const HXSprite* mark = markOf(entry))
+            pictures.add(HXUtils::addFileSuffix(mark->getSpriteFileName(), "_", chosenMark));
+    }
+    return pictures;
+}
 
 bool P013_Photo::initCharaOfBottomPanel() {
     characterPanel_ = sceneJson_->getSubSprite("frame002");

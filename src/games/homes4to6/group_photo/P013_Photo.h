@@ -20,6 +20,8 @@ public:
     bool initSceneJson(const std::string& file) override;
     void onEnterTransitionFinished() override;
     void onExitTransitionStarted() override;
+    // The entries' chosen faces.
+    Pictures scenePictures() const override;
 
     void onClickNextButton() override;
     void onClickPhotoButton() override;

@@ -11,6 +11,7 @@ public:
     GameNumber getGameNumber() const override { return GameNumber::MeatCutting; }
     bool init() override;
     void onEnterTransitionFinished() override;
+    Pictures scenePictures() const override;
 
 private:
     enum HintTag { BowlHint = 1201, KnifeHint, PotHint };

@@ -18,6 +18,7 @@ public:
     void onClickNextButton() override;
     void onSnapshotBefore() override;
     void onSnapshotClosed() override;
+    Pictures scenePictures() const override;
 
 private:
     enum HintTag { OilHint = 1231, BowlHint, ShovelHint, MeatHint };

@@ -2,7 +2,6 @@
 #include "games/homes4to6/kung_pao/P012B.h"
 
 #include "core/state/FirstTime.h"
-#include "engine/render/TextureCache.h"
 #include "framework/skeleton/HXSkeletonAnimation.h"
 
 namespace kovra {
@@ -14,6 +13,7 @@ enum Z { CookedZ = 0, SaucePourerZ = 500, OilPourerZ = 1000, HeldZ = 1000 };
 constexpr int piecesOfSpice[] = {4, 1, 2, 2, 2, 1, 2, 1, 4, 3};
 constexpr int piecesOfMeat = 30;
 constexpr int piecesOfSideDish = 18;
+constexpr char sideDishMenuPrefix[] = "P012_Peicai_";
 constexpr int picturesOfSideDish[] = {3, 1, 1, 3, 3, 1, 2, 3};
 constexpr char oilPourer[] = "game/skeleton/p012/oilfall/oilfall";
 constexpr char saucePourer[] = "game/skeleton/p012/pullmixture/pullmixture";
@@ -32,9 +32,21 @@ std::vector<std::string> sideDishPictures(int item) {
     return all;
 }
 
-// What a step shows is decoded in the background while the hand brings its bowl or pot.
-void prepare(const std::vector<std::string>& pictures) {
-    for (const std::string& picture : pictures) TextureCache::instance().prepare(kungPaoPicture(picture));
+// Each piece of meat is one of these, raw and then cooked.
+constexpr int meatVariants = 2;
+constexpr char sauceDrops[] = "mixturepour";
+constexpr char sauceCoat[] = "mixtureover";
+
+std::string spicePicture(int spice) {
+    return numbered("flavour", spice + 1);
+}
+
+std::string rawMeatPicture(int variant) {
+    return numbered("raw", variant + 1);
+}
+
+std::string cookedMeatPicture(int variant) {
+    return numbered("cooked", variant + 1);
 }
 
 void removeStandIn(Node* item) {
@@ -44,15 +56,29 @@ void removeStandIn(Node* item) {
 
 } // namespace
 
+// What each step puts into the wok, in the recipe's order.
+Pictures P012B::scenePictures() const {
+    Pictures pictures = PBase::scenePictures().add(stove_.pictures()).add(pourerPictures(oilPourer));
+    const auto addPiece = [&pictures](const std::string& name) { pictures.add(kungPaoPicture(name)); };
+    for (int spice = 0; spice < std::ssize(piecesOfSpice); ++spice) addPiece(spicePicture(spice));
+    for (int variant = 0; variant < meatVariants; ++variant) {
+        addPiece(rawMeatPicture(variant));
+        addPiece(cookedMeatPicture(variant));
+    }
+    pictures.add(ScrollLayer::pictures(sideDishMenuPrefix, std::ssize(picturesOfSideDish)));
+    for (int item = 0; item < std::ssize(picturesOfSideDish); ++item)
+        std::ranges::for_each(sideDishPictures(item), addPiece);
+    pictures.add(pourerPictures(saucePourer));
+    addPiece(sauceDrops);
+    addPiece(sauceCoat);
+    return pictures;
+}
+
 bool P012B::initScrollMenu() {
-    sideDishMenu_ = addSideMenu(sceneJson_, "P012_Peicai_", std::size(picturesOfSideDish),
+    sideDishMenu_ = addSideMenu(sceneJson_, sideDishMenuPrefix, std::size(picturesOfSideDish),
                                 takeFirstTime(FirstTime::WokMenu), 300);
     if (!sideDishMenu_) return false;
     setScrollLayerFingerTips(sideDishMenu_);
-    sideDishMenu_->setScrollItemTouchEvent([](ScrollItem* cell) {
-        prepare(sideDishPictures(cell->getItemIndex()));
-        return true;
-    });
     onMenuChoice(
         sideDishMenu_, [this](HXSprite* dragged) { return isCollided(dragged, hollow_); },
         [this](const MenuChoice& choice) { addSideDish(choice.index); });
@@ -108,7 +134,6 @@ HXSprite* P012B::addPiece(const std::string& picture) {
 }
 
 void P012B::offerOil() {
-    preparePourer(oilPourer);
     moveHand(sceneJson_, "handoil", [this] {
         offer({.item = oil_, .hint = OilHint, .pulsed = oil_, .copied = false}, [this] {
             moveOverWok(oil_, {140, 320}, [this] { pourOil(); });
@@ -136,10 +161,6 @@ void P012B::pourOil() {
 
 // Both bowls stand in the bowl layer.
 void P012B::offerSpices() {
-    std::vector<std::string> spices;
-    for (int spice = 1; spice <= std::ssize(piecesOfSpice); ++spice)
-        spices.push_back(numbered("flavour", spice));
-    prepare(spices);
     moveHand(sceneJson_, "bowlmixed", [this] {
         offer({spiceBowl_, BowlHint, bowlLayer_}, [this] { addSpices(); });
     });
@@ -147,12 +168,11 @@ void P012B::offerSpices() {
 
 void P012B::addSpices() {
     for (int spice = 0; spice < std::ssize(piecesOfSpice); ++spice) {
-        for (int count = 0; count < piecesOfSpice[spice]; ++count) addPiece(numbered("flavour", spice + 1));
+        for (int count = 0; count < piecesOfSpice[spice]; ++count) addPiece(spicePicture(spice));
     }
     Common::sound.play("P012:0012");
     removeStandIn(spiceBowl_);
     moveHand(sceneJson_, "handmixedout");
-    prepare({"raw001", "raw002", "cooked001", "cooked002"});
     runAction(after(1, [this] {
         moveHand(sceneJson_, "handmeat", [this] { offer({meat_, MeatHint, pot_}, [this] { addMeat(); }); });
     }));
@@ -160,9 +180,9 @@ void P012B::addSpices() {
 
 void P012B::addMeat() {
     for (int count = 0; count < piecesOfMeat; ++count) {
-        const int variant = 1 + HXUtils::randomInt(2);
-        HXSprite* raw = addPiece(numbered("raw", variant));
-        HXSprite* cooked = HXSprite::create(kungPaoPicture(numbered("cooked", variant)));
+        const int variant = HXUtils::randomInt(meatVariants);
+        HXSprite* raw = addPiece(rawMeatPicture(variant));
+        HXSprite* cooked = HXSprite::create(kungPaoPicture(cookedMeatPicture(variant)));
         if (!raw || !cooked) continue;
         cooked->setOpacity(0);
         cooked->followNode(raw, {}, true, true);
@@ -188,8 +208,6 @@ void P012B::addSideDish(int item) {
 }
 
 void P012B::offerSauce() {
-    preparePourer(saucePourer);
-    prepare({"mixturepour", "mixtureover"});
     sauceBowl_->setVisible(true);
     moveHand(sceneJson_, "bowlmixed", [this] {
         offer({bowlLayer_, BowlHint, bowlLayer_}, [this] {
@@ -224,12 +242,12 @@ void P012B::spreadSauce() {
         foodLayer_->addChild(sauce, pieceZ);
         return sauce;
     };
-    if (HXSprite* puddle = addSauce("mixturepour")) {
+    if (HXSprite* puddle = addSauce(sauceDrops)) {
         puddle->setVisible(false);
         puddle->setScale(0.1f);
         puddle->runAction(sequence(delay(wait), showNode(), scaleTo(growing, 1), fadeOut(3), removeSelf()));
     }
-    if (HXSprite* coat = addSauce("mixtureover")) {
+    if (HXSprite* coat = addSauce(sauceCoat)) {
         coat->setOpacity(0);
         coat->runAction(sequence(delay(wait + growing), fadeIn(3), fadeOut(1), removeSelf()));
     }

@@ -16,8 +16,18 @@ constexpr float strokeDepth = 240;
 constexpr float pitch = 60;
 constexpr float gap = 10;
 constexpr int heldKnifeZ = 1000;
+// What the guide of the cubes' strokes adds to the name of its picture.
+constexpr char longGuide[] = "long";
 
 } // namespace
+
+// The knife as it is held and the guide once the board has turned, which the layout does not show.
+Pictures P012::scenePictures() const {
+    Pictures pictures = PBase::scenePictures();
+    if (knifePicture_) pictures.add(HXUtils::removeFileSuffix(knifePicture_->getSpriteFileName(), "_"));
+    if (cutGuide_) pictures.add(HXUtils::addFileSuffix(cutGuide_->getSpriteFileName(), "_", longGuide));
+    return pictures;
+}
 
 // The layer holds the knife's shadow, then its picture.
 bool P012::initKnifeLayer() {
@@ -95,7 +105,7 @@ void P012::cutStrip(const Touch& touch) {
     knifeLayer_->endThisTouch(touch);
     boardLayer_->runAction(sequence(delay(0.2f), rotateTo(0.2f, 90), call([this] {
                                         cutArrow_->setPosition(besideBoard({pitch / 2, 200}));
-                                        cutGuide_->loadSpriteTextureAddSuffix("_", "long");
+                                        cutGuide_->loadSpriteTextureAddSuffix("_", longGuide);
                                         cutGuide_->setPosition(besideBoard({pitch / 2, 0}));
                                         Common::sound.play("Common:0001");
                                     })));

@@ -61,6 +61,15 @@ bool P011::init() {
     return true;
 }
 
+// The stove's, the pourers' and the side dishes', which come before the plating.
+Pictures P011::scenePictures() const {
+    return PlatingScene::scenePictures()
+        .add(stoveSwitch_.pictures())
+        .add(pourerPictures(oilFallSkeleton))
+        .add(ScrollLayer::pictures(sideDishMenu, sideDishCount))
+        .add(pourerPictures(potWaveSkeleton));
+}
+
 bool P011::fetchNodes() {
     pan_ = sceneJson_->getSubSprite("guo");
     panInside_ = sceneJson_->getSubNode("oilpull");

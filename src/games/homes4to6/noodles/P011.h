@@ -18,10 +18,13 @@ public:
     void onSnapshotBefore() override;
     void onSnapshotClosed() override;
     void hideNextButton() override;
+    Pictures scenePictures() const override;
 
 private:
     static constexpr char oilFallSkeleton[] = "game/skeleton/p011/oilfall/oilfall";
     static constexpr char potWaveSkeleton[] = "game/skeleton/p011/potwave/potwave";
+    static constexpr char sideDishMenu[] = "P011_Peicai_";
+    static constexpr int sideDishCount = 6;
     static constexpr int smokeTag = 1106;
 
     // The kitchen (P011.cpp).

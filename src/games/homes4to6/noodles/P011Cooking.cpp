@@ -51,7 +51,6 @@ bool P011::initOilBottle() {
 }
 
 void P011::offerOil() {
-    preparePourer(oilFallSkeleton);
     playTimeline(sceneJson_, "oil", slideSound, [this] {
         bottle_->setPositionFromNode(sceneJson_->getSubNode("oil"));
         bottle_->saveCurrentPosition();
@@ -121,11 +120,10 @@ void P011::dropNoodles() {
 }
 
 bool P011::initSideDishMenu(bool rollIn) {
-    sideDishMenu_ = addSideMenu(sceneJson_, "P011_Peicai_", 6, rollIn, 300);
+    sideDishMenu_ = addSideMenu(sceneJson_, sideDishMenu, sideDishCount, rollIn, 300);
     if (!sideDishMenu_) return false;
     setScrollLayerFingerTips(sideDishMenu_);
-    sideDishMenu_->setScrollItemTouchEvent([this](ScrollItem* cell) {
-        prepareChoice(cell);
+    sideDishMenu_->setScrollItemTouchEvent([this](ScrollItem*) {
         schedulePanWarp();
         return true;
     });
@@ -163,7 +161,6 @@ void P011::initPotWaveButton() {
 }
 
 void P011::setPotWaveButtonBlink() {
-    if (tossCount_ == 0) preparePourer(potWaveSkeleton);
     potWaveButton_->stopAllActions();
     potWaveButton_->setVisible(true);
     potWaveButton_->saveCurrentVisible();

@@ -25,8 +25,8 @@ DottedSprite* DottedSprite::create(const std::string& file, int slot) {
     return frame;
 }
 
-void DottedSprite::prepareViewer() {
-    HXLayerJsonPreload::preparePictures(viewerLayout);
+Pictures DottedSprite::pictures() {
+    return HXLayerJsonPreload::picturesOf(viewerLayout);
 }
 
 void DottedSprite::onEnter() {

@@ -2,6 +2,7 @@
 // held; once it has a photo, a tap opens the viewer. A photo that cannot be read counts as none.
 #pragma once
 
+#include "engine/render/Pictures.h"
 #include "framework/nodes/HXSprite.h"
 
 namespace kovra {
@@ -14,8 +15,8 @@ public:
     static constexpr char printReleased[] = "touchEndedphotos";
 
     static DottedSprite* create(const std::string& file, int slot);
-    // Decodes the viewer's pictures in the background, so that it opens without waiting for them.
-    static void prepareViewer();
+    // Those of the viewer that a tap on a frame with a photo opens.
+    static Pictures pictures();
 
     int getItemIndex() const { return itemIndex_; }
     void setItemIndex(int slot) { itemIndex_ = slot; }

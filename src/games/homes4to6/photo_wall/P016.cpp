@@ -90,14 +90,18 @@ void P016::onEnterTransitionFinished() {
     runAction(forever(after(8, [] { Common::sound.play("Common:0053_princess"); })));
     if (takeFirstTime(FirstTime::PhotoWallVisit))
         runAction(after(1, [] { Common::sound.play("Common:0051_princess"); }));
-    // A tap on a hung photo opens the viewer. Its pictures are decoded once the scene has let go of the
-    // pictures that nothing shows, as it does just after it opens.
-    if (std::ranges::any_of(frames_, [](const DottedSprite* frame) { return frame->getHavingPhoto(); }))
-        scheduleOnce("prepareViewer", 0.2f, [] { DottedSprite::prepareViewer(); });
     runAction(after(3, [this] {
         showPhotosTips();
         startSchedule("showPhotosTips", 6, [this] { showPhotosTips(); });
     }));
+}
+
+Pictures P016::scenePictures() const {
+    Pictures pictures = PBase::scenePictures();
+    const bool hung =
+        std::ranges::any_of(frames_, [](const DottedSprite* frame) { return frame->getHavingPhoto(); });
+    if (hung || !loosePhotos_.empty()) pictures.add(DottedSprite::pictures());
+    return pictures;
 }
 
 void P016::showPhotosTips() {
@@ -141,7 +145,6 @@ void P016::hangUp(HXSprite* print, DottedSprite* frame) {
     frame->removeLastPhotos(print);
     GameManager::putSavePhotosIntoShowPhotos(static_cast<int>(print->getUserTag()), frame->getItemIndex());
     playParticle("particles/place.plist", sceneJson_, print->position(), sparkleZ);
-    DottedSprite::prepareViewer();
     std::erase_if(loosePhotos_, [print](const HXSprite* loose) { return loose == print; });
 }
 

@@ -12,6 +12,8 @@ public:
     GameNumber getGameNumber() const override { return GameNumber::PhotoWall; }
     bool init() override;
     void onEnterTransitionFinished() override;
+    // The viewer's, once there is a photo to hang or hung.
+    Pictures scenePictures() const override;
 
 private:
     void setNodeVisible();

@@ -1,7 +1,5 @@
 #include "games/homes4to6/plating/PlatingScene.h"
 
-#include "engine/render/TextureCache.h"
-
 namespace kovra {
 
 namespace {
@@ -9,12 +7,23 @@ namespace {
 constexpr char firstPlate[] = "game/03_minigame/p010/dish/001.png";
 constexpr char markerPicture[] = "game/03_minigame/p010/kuaizi/tipskuaizi.png";
 constexpr char shadowPicture[] = "game/03_minigame/p010/kuaizi/kuaizishadow.png";
+constexpr char plateMenu[] = "P010_Dish_";
 constexpr int plateCount = 9;
+constexpr char chopstickMenu[] = "P010_Kuaizi_";
 constexpr int chopstickCount = 9;
 constexpr int chopstickZ = 50;
 constexpr float menuWait = 1.5f;
 
 } // namespace
+
+Pictures PlatingScene::scenePictures() const {
+    Pictures pictures = PBase::scenePictures();
+    pictures.add(ScrollLayer::pictures(plateMenu, plateCount));
+    if (!plating_.decorationMenu.empty())
+        pictures.add(ScrollLayer::pictures(plating_.decorationMenu, plating_.decorationCount));
+    // The first pair brings the shadow.
+    return pictures.add(ScrollLayer::pictures(chopstickMenu, chopstickCount)).add(shadowPicture);
+}
 
 bool PlatingScene::initFoodLayer(Node* parent) {
     dishLayer_ = HXLayer::create();
@@ -49,10 +58,7 @@ bool PlatingScene::initPlatingMenus(bool rollIn) {
     const auto addMenu = [&](const std::string& prefix, int count, bool tips) {
         ScrollLayer* menu = addSideMenu(sceneJson_, prefix, count, rollIn, plating_.menuDrop);
         if (!menu) return menu;
-        menu->setScrollItemTouchEvent([this](ScrollItem* cell) {
-            prepareChoice(cell);
-            // The first pair brings the shadow.
-            if (stage_ == Stage::Chopsticks) TextureCache::instance().prepare(shadowPicture);
+        menu->setScrollItemTouchEvent([this](ScrollItem*) {
             scheduleDishAniScale();
             return true;
         });
@@ -60,9 +66,9 @@ bool PlatingScene::initPlatingMenus(bool rollIn) {
         return menu;
     };
     const bool decorates = !plating_.decorationMenu.empty();
-    dishMenu_ = addMenu("P010_Dish_", plateCount, true);
+    dishMenu_ = addMenu(plateMenu, plateCount, true);
     if (decorates) decorationMenu_ = addMenu(plating_.decorationMenu, plating_.decorationCount, true);
-    chopstickMenu_ = addMenu("P010_Kuaizi_", chopstickCount, plating_.chopstickTipsFromStart);
+    chopstickMenu_ = addMenu(chopstickMenu, chopstickCount, plating_.chopstickTipsFromStart);
     if (!dishMenu_ || !chopstickMenu_ || (decorates && !decorationMenu_)) return false;
 
     if (ScrollItem* first = dishMenu_->getItemFromIndex(0)) first->setItemSelect(true);

@@ -43,6 +43,8 @@ public:
     enum class Stage { Dish, Decoration, Chopsticks, HandOver };
 
     void onClickNextButton() override;
+    // The plating menus' and the chopsticks' shadow, with the base's. A scene adds those of its own steps.
+    Pictures scenePictures() const override;
     // These hide and show the finger and the plating menus.
     void onSnapshotBefore() override;
     void onSnapshotClosed() override;

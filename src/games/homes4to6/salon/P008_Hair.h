@@ -18,6 +18,9 @@ public:
     void onSnapshotBefore() override;
     void onSnapshotClosed() override;
     void onClickNextButton() override;
+    // The style's and the glitter's menus. That of the highlights depends on the style, and is held once the
+    // style is chosen.
+    Pictures scenePictures() const override;
 
     bool onToolItemTouchAble(Node* tool, HXTouchEvent* event) override;
     bool onToolItemWillMoveTo(Node* tool, HXTouchEvent* event) override;
@@ -53,8 +56,7 @@ private:
         int count;
     };
     Menu menuOf(Phase phase) const;
-    // Decodes the pictures of the phase's menu in the background, so that it opens without waiting for them.
-    void prepareMenu(Phase phase) const;
+    Pictures menuPictures(Phase phase) const;
     void beginMenuPhase(Phase phase, bool rollIn, ScrollCallback onItem);
     void bindStylingTool(HXBase* tool, bool tapTakesTime, std::function<void()> onTouch,
                          void (P008_Hair::*apply)());

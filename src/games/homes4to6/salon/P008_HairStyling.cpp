@@ -27,9 +27,13 @@ P008_Hair::Menu P008_Hair::menuOf(Phase phase) const {
     }
 }
 
-void P008_Hair::prepareMenu(Phase phase) const {
+Pictures P008_Hair::menuPictures(Phase phase) const {
     const Menu menu = menuOf(phase);
-    ScrollLayer::prepare(menu.prefix, menu.count);
+    return ScrollLayer::pictures(menu.prefix, menu.count);
+}
+
+Pictures P008_Hair::scenePictures() const {
+    return PBase::scenePictures().add(menuPictures(Style)).add(menuPictures(Glitter));
 }
 
 void P008_Hair::beginMenuPhase(Phase phase, bool rollIn, ScrollCallback onItem) {
@@ -208,7 +212,7 @@ void P008_Hair::onClickNextButton() {
     stopHandMoveGuide();
     sceneJson_->getSubNode(phase_ == Style ? "stylelayer" : "lightstool")->setVisible(false);
     if (menu_) menu_->moveOutSideScene(0, false);
-    prepareMenu(phase_ == Style ? Highlights : Glitter);
+    if (phase_ == Style) holdPictures(menuPictures(Highlights));
     runAction(after(0.8f, [this] {
         phase_ == Style ? onHairStyleScrollMoveBackEnded() : onHairLightsScrollMoveBackEnded();
     }));

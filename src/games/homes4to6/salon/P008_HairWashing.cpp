@@ -142,11 +142,7 @@ void P008_Hair::playToolCompletedAniEnded() {
         sequence(moveTo(0.5f, shelf->getSavedPosition()), call([this] { onToolLayerMoveBackEnded(); })));
     stopHandMoveGuide();
     showMaskLayer();
-    // The change of skeleton lets go of the pictures that nothing shows, so the menu is prepared after it.
-    runAction(after(0.1f, [this] {
-        model_->replaceSkeletonIntoHairSkeleton();
-        prepareMenu(Style);
-    }));
+    runAction(after(0.1f, [this] { model_->replaceSkeletonIntoHairSkeleton(); }));
 }
 
 } // namespace kovra

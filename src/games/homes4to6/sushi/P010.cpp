@@ -45,6 +45,22 @@ std::string P010::picture(const std::string& name) {
     return "game/03_minigame/p010/" + name + ".png";
 }
 
+std::string P010::cutFillingPicture(int filling) {
+    return picture(HXUtils::stringAddInt("hengqiemian/", filling, 3));
+}
+
+// The steps' before the plating's. The cut fillings are held once they are chosen.
+Pictures P010::scenePictures() const {
+    Pictures pictures = PlatingScene::scenePictures();
+    for (const char* rice : {riceBallPicture, riceDabPicture, riceSheetPicture}) pictures.add(picture(rice));
+    pictures.add(ScrollLayer::pictures(fillingMenu, fillingCount));
+    // The knife as it is held, and as it lies again once let go.
+    if (knife_)
+        pictures.add(HXUtils::removeFileSuffix(knife_->getSpriteFileName(), "_"))
+            .add(knife_->getSpriteFileName());
+    return pictures.add(picture(cutPiecePicture));
+}
+
 bool P010::init() {
     if (!PBase::init() || !initSceneJson(layoutFile) || !fetchNodes() || !initWoodSpoon()) return false;
     if (!initScrollMenu() || !initSushiSkeleton() || !initKnife()) return false;
@@ -85,7 +101,7 @@ bool P010::fetchNodes() {
 
 bool P010::initScrollMenu() {
     const bool rollIn = takeFirstTime(FirstTime::SushiMenus);
-    fillingMenu_ = addSideMenu(sceneJson_, "P010_Peicai_", 6, rollIn);
+    fillingMenu_ = addSideMenu(sceneJson_, fillingMenu, fillingCount, rollIn);
     if (!fillingMenu_ || !initPlatingMenus(rollIn)) return false;
     bindFillingMenu();
     bindDecorationMenu();

@@ -22,9 +22,17 @@ public:
     void onSnapshotBefore() override;
     void onSnapshotClosed() override;
     void hideNextButton() override;
+    Pictures scenePictures() const override;
 
 private:
     static constexpr char rolledMatSkeleton[] = "game/skeleton/p010/sushi/sushi";
+    static constexpr char fillingMenu[] = "P010_Peicai_";
+    static constexpr int fillingCount = 6;
+    // Named for `picture`: what the spoon carries, lays with each dab, and leaves as a sheet.
+    static constexpr char riceBallPicture[] = "riceBall";
+    static constexpr char riceDabPicture[] = "ricePaste";
+    static constexpr char riceSheetPicture[] = "ricepiece";
+    static constexpr char cutPiecePicture[] = "cutSushi";
     static constexpr int rowCount = 3;
     static constexpr int pieceCount = 6;
 
@@ -37,6 +45,8 @@ private:
 
     // Set-up and scenery (P010.cpp).
     static std::string picture(const std::string& name);
+    // A filling of the menu, from 1, as a cut piece shows it.
+    static std::string cutFillingPicture(int filling);
     bool fetchNodes();
     bool initScrollMenu();
     void initBgAni();

@@ -39,6 +39,8 @@ void P010::chooseFilling(const MenuChoice& filling) {
     hideFillingMarkers();
     putPeicaiToSushi(static_cast<int>(fillings_.size()), filling.file);
     fillings_.push_back(filling.index + 1);
+    // As each piece will show it once the roll is cut.
+    holdPictures({cutFillingPicture(fillings_.back())});
     if (fillings_.size() < rowCount) return;
     dismissMenu(fillingMenu_);
     runAction(after(1.5f, [this] { beginRolling(); }));

@@ -75,11 +75,10 @@ void P010::onSushiTouchEnded(HXSprite* piece) {
 }
 
 void P010::placePiece() {
-    HXSprite* piece = HXSprite::create(picture("cutSushi"));
+    HXSprite* piece = HXSprite::create(picture(cutPiecePicture));
     if (!piece) return;
     for (int row = 0; row < rowCount; ++row) {
-        HXSprite* filling =
-            HXSprite::create(picture(HXUtils::stringAddInt("hengqiemian/", fillings_[row], 3)));
+        HXSprite* filling = HXSprite::create(cutFillingPicture(fillings_[row]));
         if (!filling) continue;
         filling->setPosition(fillingsInPiece[row]);
         piece->addChild(filling);

@@ -1,7 +1,6 @@
 // The hand brings the nori, and then the spoon with which the child dabs rice all over it.
 #include "games/homes4to6/sushi/P010.h"
 
-#include "engine/render/TextureCache.h"
 #include "framework/touch/HXActions.h"
 
 namespace kovra {
@@ -80,8 +79,6 @@ bool P010::initWoodSpoon() {
 }
 
 void P010::offerSpoon() {
-    // The sheet of rice that the last dab lays.
-    TextureCache::instance().prepare(picture("ricepiece"));
     spoon_->followNode(nullptr);
     spoon_->setPositionFromNode(spoonInHand_);
     spoon_->saveCurrentPosition();
@@ -102,14 +99,14 @@ bool P010::onWoodspoonTouchAble() {
 
 bool P010::onWoodspoonWillMoveTo(HXTouchEvent* event) {
     if (!riceBall_ && isCollided(scoopPoint_, riceBowl_)) {
-        riceBall_ = HXSprite::create(picture("riceBall"));
+        riceBall_ = HXSprite::create(picture(riceBallPicture));
         if (!riceBall_) return true;
         riceBall_->setPosition(scoopPoint_->position());
         spoon_->addChild(riceBall_);
     }
     if (!riceBall_ || !farEnough(spoon_) || !isCollided(scoopPoint_, riceArea_)) return true;
 
-    if (HXSprite* dab = HXSprite::create(picture("ricePaste"))) {
+    if (HXSprite* dab = HXSprite::create(picture(riceDabPicture))) {
         riceArea_->addChild(dab);
         dab->setPositionFromNode(scoopPoint_);
     }
@@ -147,7 +144,7 @@ void P010::finishRice() {
                                    Common::sound.play("P010:0012_princess");
                                }),
                                removeSelf()));
-    riceSheet_ = HXSprite::create(picture("ricepiece"));
+    riceSheet_ = HXSprite::create(picture(riceSheetPicture));
     if (riceSheet_) {
         riceSheet_->setPosition(nori_->boundingBox().size().center());
         nori_->addChild(riceSheet_);
