@@ -3,7 +3,6 @@
 #include "core/app/Common.h"
 #include "core/state/GameManager.h"
 #include "engine/actions/Actions.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "framework/utils/HXUtils.h"
 
@@ -48,10 +47,6 @@ Pictures ScrollLayer::pictures(const std::string& prefix, int count) {
         if (row && row->itemFile.ends_with(".png")) files.add(row->itemFile);
     }
     return files;
-}
-
-void ScrollLayer::prepare(const std::string& prefix, int count) {
-    for (const std::string& picture : pictures(prefix, count)) TextureCache::instance().prepare(picture);
 }
 
 bool ScrollLayer::init(const std::string& prefix, ScrollDragDir direction, int count, bool clickable,

@@ -17,10 +17,8 @@ public:
     static ScrollLayer* create(const std::string& prefix, ScrollDragDir direction, int count, bool clickable,
                                bool rollIn);
     // The pictures that such a menu shows and those that its cells put into the scene. The menu holds them
-    // while it lives; a scene that will make one adds them to its own. `prepare` only decodes them, kept
-    // until the next purge, and goes with its last caller.
+    // while it lives; a scene that will make one adds them to its own.
     static Pictures pictures(const std::string& prefix, int count);
-    static void prepare(const std::string& prefix, int count);
     using HXLayer::init;
     virtual bool init(const std::string& prefix, ScrollDragDir direction, int count, bool clickable,
                       bool rollIn);

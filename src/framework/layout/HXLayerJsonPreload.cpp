@@ -148,10 +148,6 @@ Pictures HXLayerJsonPreload::picturesOf(const std::string& layoutFile) {
     return pictures;
 }
 
-void HXLayerJsonPreload::preparePictures(const std::string& layoutFile) {
-    for (const std::string& image : picturesOf(layoutFile)) TextureCache::instance().prepare(image);
-}
-
 void HXLayerJsonPreload::asyncPreload(const std::string& layoutFile, void* userData,
                                       PreloadInfo::Callback callback) {
     announce({.file = layoutFile, .userData = userData, .callback = std::move(callback)});

@@ -42,9 +42,6 @@ public:
     // The pictures that the layout shows, those of the layouts that it nests and its skeletons' pages among
     // them, for a scene that will show it later, such as a dialog, to hold. It reads the files at once.
     static Pictures picturesOf(const std::string& layoutFile);
-    // Has the texture cache decode those pictures in the background, kept only until the next purge.
-    // Holding them (`HeldPictures`) takes its place; it goes with its last caller.
-    static void preparePictures(const std::string& layoutFile);
 
     // For the scans, on any thread. The first adds an atlas's pages, except one named on its first line.
     static bool parseAtlasFile(const std::string& atlasFile, PreloadJsonResourceInfo* info);
