@@ -340,7 +340,8 @@ TEST_F(DoctorCold, TheNoseTakesFortySixWipes) {
     EXPECT_EQ(wipes, 46);
 }
 
-// Whatever lets go of the pictures that nothing shows while the tool is on its way, the visit holds the panel.
+// Whatever lets go of the pictures that nothing shows while the tool is on its way, the visit holds the
+// panel.
 TEST_F(DoctorCold, ThePanelIsDecodedWhileItsToolIsOnItsWay) {
     takeUp(player, "coldicon");
     GameManager::removeUnusedDataAndTexture();
