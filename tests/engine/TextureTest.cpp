@@ -161,7 +161,7 @@ TEST_F(Textures, BackgroundSavesAreAnsweredOnceInOrderAndNoneIsLostAtTheEnd) {
     saver.setDeterministic(true);
 }
 
-TEST_F(Textures, APreparedPictureIsDecodedOnceAndDeterministicDeliveriesCanBePaced) {
+TEST_F(Textures, APictureAskedForInTheBackgroundIsDecodedOnceAndDeterministicDeliveriesCanBePaced) {
     std::atomic<int> readsOfA = 0;
     Files::setReader([&](const std::string& path) {
         if (path.ends_with("/a.png")) ++readsOfA;
@@ -171,7 +171,7 @@ TEST_F(Textures, APreparedPictureIsDecodedOnceAndDeterministicDeliveriesCanBePac
     });
     for (const char* file : {"a.png", "b.png", "c.png", "slow.png"}) writePicture(file, Image(40, 40));
     cache.setPixelsPerDelivery(40 * 40);
-    for (const char* file : {"a.png", "b.png", "c.png"}) cache.prepare(file);
+    for (const char* file : {"a.png", "b.png", "c.png"}) cache.loadAsync(file, {});
     Texture* a = cache.load("a.png");
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(cache.find("a.png"), a);
@@ -186,7 +186,7 @@ TEST_F(Textures, APreparedPictureIsDecodedOnceAndDeterministicDeliveriesCanBePac
     EXPECT_EQ(readsOfA, 1);
 
     const auto waited = cache.waitedForDecodes();
-    cache.prepare("slow.png");
+    cache.loadAsync("slow.png", {});
     tick();
     EXPECT_NE(cache.find("slow.png"), nullptr);
     EXPECT_GE(cache.waitedForDecodes() - waited, std::chrono::milliseconds(20));
@@ -202,9 +202,9 @@ TEST_F(Textures, WhatTheGamesThreadDecodesOrWaitsForInPlayIsRecordedByName) {
     cache.load("a.png");
     cache.load("a.png");
     // Waited for, however far its decoding has come.
-    cache.prepare("b.png");
+    cache.loadAsync("b.png", {});
     cache.load("b.png");
-    cache.prepare("c.png");
+    cache.loadAsync("c.png", {});
     tick();
     cache.load("c.png");
     {

@@ -23,9 +23,6 @@ public:
     // cached file. Requests are answered in their order.
     void loadAsync(const std::string& file, std::function<void(Texture*)> onLoaded,
                    std::function<void()> onFailed = {});
-    // Decodes the file in the background unless it is cached, so that a later `load` finds it ready or waits
-    // only for the rest of its decoding. The cache keeps it like any other.
-    void prepare(const std::string& file) { loadAsync(file, {}); }
     // Answers the requests whose files have been decoded. The director calls it once a frame. On a real clock
     // a delivery stops before a picture that would take its uploads past a million pixels, unless that is its
     // first, and leaves the pictures that the decoder finished together to the next frames.
