@@ -43,10 +43,6 @@ void returnPicturesToTheSystem() {
     // The software rasteriser frees its working memory after every frame; giving that back would triple a
     // frame's cost.
     mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
-    // A thread that finds the arenas busy would open one of its own, and the workers' decodes and parses
-    // leave free blocks scattered over each: the voyage's peak rose by 12 MB from the first to the second.
-    // Two arenas serve all threads.
-    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
