@@ -63,9 +63,11 @@ void PBase::onEnter() {
 
 Pictures PBase::scenePictures() const {
     // The finger, which the scene's first hint would otherwise decode as it shows; the photo's stamp and
-    // flash; the stars that fly to the counter wherever the queue runs. The few scenes that show the result
-    // hold its pictures once it is due.
-    return Pictures{fingerFile}.add(snapshotPictures()).add(GameStarCommand::pictures());
+    // flash; the stars that fly to the counter wherever the queue runs, and the result of a scene in a home.
+    Pictures pictures{fingerFile};
+    pictures.add(snapshotPictures()).add(GameStarCommand::pictures());
+    if (!isWorldMap()) pictures.add(ShowStar::pictures());
+    return pictures;
 }
 
 void PBase::onEnterTransitionFinished() {
@@ -177,7 +179,6 @@ void PBase::putSaveStarCommand(bool clearFirst) {
 void PBase::delayShowThreeStarAni(ProgressStar stars, bool queueStars, GameNumber target, float wait) {
     setEnabled(false, true);
     if (queueStars) keepResultStars(stars);
-    holdPictures(ShowStar::pictures());
     scheduleOnce("showResult", wait, [=, this] { showThreeStarAni(stars, queueStars, target); });
 }
 

@@ -1,7 +1,6 @@
 // Setting the table up, its hint and its buttons.
 #include "games/table/TableScene.h"
 
-#include "core/dialogs/ShowStar.h"
 #include "engine/base/Log.h"
 #include "framework/scroll/HXScrollLayer.h"
 
@@ -110,8 +109,6 @@ void TableScene::showDragHint() {
 
 void TableScene::offerNext() {
     if (!hasEaten_ || !guestAt(RightChair)) return;
-    // Next opens the result.
-    if (nextButton_ && !nextButton_->isVisible()) holdPictures(ShowStar::pictures());
     showNextButton();
     Common::sound.play("Common:0001");
 }

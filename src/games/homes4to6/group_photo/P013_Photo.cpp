@@ -1,7 +1,6 @@
 #include "games/homes4to6/group_photo/P013_Photo.h"
 
 #include "core/app/PLoader.h"
-#include "core/dialogs/ShowStar.h"
 #include "core/scene/ProgressBar.h"
 #include "core/state/GameManager.h"
 #include "framework/layout/HXLayerJsonPreload.h"
@@ -66,8 +65,6 @@ void P013_Photo::onEnterTransitionFinished() {
     PBase::onEnterTransitionFinished();
     // The camera asks whether to keep its photo.
     prepareSavePhotoDialog();
-    // Next, which is there from the start, opens the result once a photo has earned a star.
-    holdPictures(ShowStar::pictures());
     playFirstIntoSceneScrollAni();
     startSchedule(voiceTimer, voiceInterval, [this] { playVoiceOfSomeone(); });
 }
