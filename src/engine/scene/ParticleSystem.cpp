@@ -48,7 +48,7 @@ void keep(const std::string& file, Texture* texture) {
 Texture* pictureNamed(const std::string& file) {
     if (const auto found = kept().find(file); found != kept().end()) return found->second;
     Texture* texture = TextureCache::instance().load(file);
-    if (texture) keep(file, texture);
+    keep(file, texture);
     return texture;
 }
 
