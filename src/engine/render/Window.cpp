@@ -37,9 +37,13 @@ Uint32 windowFlags(const Window::Options& options) {
 }
 
 // Left to itself the allocator learns to keep picture-sized blocks, and holds some 90 MB of freed pixels.
+// Every block above the software rasteriser's 64 KB working blocks, which it takes and frees several times a
+// frame, is mapped on its own and given back whole when freed: decoded pixels, files read, sounds and the
+// smaller textures. Kept in the heap, they leave holes among the blocks that stay, and the heap's footprint
+// grows with each voyage through the homes.
 void returnPicturesToTheSystem() {
 #ifdef M_MMAP_THRESHOLD
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 68 * 1024);
     // The software rasteriser frees its working memory after every frame; giving that back would triple a
     // frame's cost.
     mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
