@@ -2,6 +2,7 @@
 
 #include "desktop/HostBox.h"
 #include "engine/actions/Actions.h"
+#include "engine/files/FileWriter.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -103,14 +104,16 @@ void DesktopHost::perform(int action, const std::string& text) {
     }
 }
 
-// There is nobody to send it to, so it goes where the parent will find it.
+// There is nobody to send it to, so it goes where the parent will find it. The picture may still be on its
+// way to the disk, and the writer, which writes in order, copies it once it is there.
 void DesktopHost::keepPicture(const std::string& path) const {
     const std::string album = albumFolder("Kovra");
-    const auto bytes = Files::readFromDisk(path);
-    if (album.empty() || !bytes) return showNotice(notSaved);
+    if (album.empty() || path.empty()) return showNotice(notSaved);
     const std::string kept =
         album + std::to_string(HXUtils::millisecond()) + std::filesystem::path(path).extension().string();
-    Files::write(kept, *bytes) ? tellWhereSaved(kept) : showNotice(notSaved);
+    FileWriter::instance().write(
+        kept, [path] { return Files::readFromDisk(path); },
+        [kept](bool saved) { saved ? tellWhereSaved(kept) : showNotice(notSaved); });
 }
 
 std::string DesktopHost::albumFolder(const std::string& name) const {

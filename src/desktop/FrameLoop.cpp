@@ -2,6 +2,7 @@
 
 #include "core/app/GameApplication.h"
 #include "engine/base/Log.h"
+#include "engine/files/FileWriter.h"
 #include "engine/files/UserDefaults.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -103,7 +104,9 @@ void FrameLoop::setInBackground(bool inBackground) {
     if (!inBackground) return application_.enterForeground();
     input().cancelTouches();
     application_.enterBackground();
+    // The game may be ended while away, and nobody waits for a frame now.
     UserDefaults::instance().flush();
+    FileWriter::instance().finish(FileWriter::patience);
 }
 
 } // namespace kovra

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/base/Log.h"
+#include "engine/files/FileWriter.h"
 #include "engine/files/Files.h"
 #include "engine/files/UserDefaults.h"
 #include "engine/render/Window.h"
@@ -58,6 +59,7 @@ int play(const Window::Options& window, const std::string& assets, const std::st
     director().reset();
     settleQueuedResults();
     UserDefaults::instance().flush();
+    FileWriter::instance().finish(FileWriter::patience);
     AudioEngine::instance().setBackend(nullptr);
     Window::instance().close();
     SDL_Quit();

@@ -4,6 +4,9 @@
 #include "core/photos/SavePhotoDialog.h"
 #include "core/state/FirstTime.h"
 #include "core/state/GameManager.h"
+#include "engine/files/FileWriter.h"
+
+#include <filesystem>
 
 namespace kovra {
 namespace {
@@ -24,6 +27,7 @@ protected:
         const std::string name = std::to_string(GameManager::getNextPhotoNumber());
         folder.write(name, "picture");
         GameManager::recordSavedPhoto(name);
+        FileWriter::instance().finish();
         return name;
     }
 
@@ -125,12 +129,35 @@ TEST_F(Photos, OneThatCannotBeWrittenIsToldOfAndKeepsTheVoiceForTheNext) {
     }
 }
 
+// The photo is written, but the store that would name it is not: the parent hears of it, and the store keeps
+// the slot for its next write.
+TEST_F(Photos, OneWhoseStoreCannotBeWrittenIsToldOf) {
+    PBase* layer = open();
+    const std::string storePath = folder.path() + UserDefaults::fileName;
+    FileWriter::instance().finish();
+    std::filesystem::remove(storePath);
+    std::filesystem::create_directories(storePath + "/in/the/way");
+    host.calls.clear();
+    takePhoto(layer, "yes");
+    EXPECT_EQ(host.count(BridgeAction::AlbumSaveFinished), 1);
+    EXPECT_EQ(host.count(BridgeAction::AlbumFileAdded), 0);
+    const std::string name = GameManager::getSavePhotosFileFromIndex(1);
+    EXPECT_TRUE(exists(name));
+
+    std::filesystem::remove_all(storePath);
+    store.flush();
+    FileWriter::instance().finish();
+    store.open(folder.path());
+    EXPECT_EQ(GameManager::getSavePhotosFileFromIndex(1), name);
+}
+
 TEST_F(Photos, FreeSlotsAreFilledBeforeOldPhotosAreReplaced) {
     for (int i = 0; i < 7; ++i) addPhoto();
     EXPECT_THAT(slots(), ElementsAre("7", "2", "3", "4", "5", "6"));
     EXPECT_FALSE(exists("1"));
 
     EXPECT_TRUE(GameManager::putSavePhotosIntoShowPhotos(5, 2));
+    FileWriter::instance().finish();
     Files::remove(folder.path() + "6");
     for (int i = 0; i < 3; ++i) addPhoto();
     EXPECT_THAT(slots(), ElementsAre("7", "2", "3", "10", "8", "9"));
@@ -143,6 +170,7 @@ TEST_F(Photos, HangingOneDeletesThePhotoInThatFrame) {
     EXPECT_TRUE(GameManager::putSavePhotosIntoShowPhotos(1, 4));
     EXPECT_TRUE(GameManager::putSavePhotosIntoShowPhotos(2, 4));
     EXPECT_FALSE(GameManager::putSavePhotosIntoShowPhotos(3, 4));
+    FileWriter::instance().finish();
 
     store.open(folder.path());
     EXPECT_THAT(slots(), ElementsAre("", "", "3", "", "", ""));

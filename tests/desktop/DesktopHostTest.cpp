@@ -1,6 +1,7 @@
 #include "desktop/DesktopHost.h"
 
 #include "desktop/Folders.h"
+#include "engine/files/FileWriter.h"
 #include "engine/files/Files.h"
 #include "engine/text/Label.h"
 #include "framework/bridge/BridgeAction.h"
@@ -36,11 +37,13 @@ struct Desktop : EngineTest {
 
 TEST_F(Desktop, ASharedPictureIsKeptInTheAlbumAndTheNoticeSaysWhere) {
     HXUtils::sharePhoto(home.write("cache/shot.jpg", "pixels"), "", "app");
+    FileWriter::instance().finish();
     const auto kept = std::filesystem::directory_iterator(home.path() + "Pictures/Kovra")->path();
     EXPECT_EQ(Files::readFromDisk(kept), "pixels");
     EXPECT_THAT(labels().at(0)->text(), HasSubstr(kept));
 
     HXUtils::sharePhoto(home.path() + "gone.jpg", "", "app");
+    FileWriter::instance().finish();
     EXPECT_THAT(labels().at(0)->text(), HasSubstr("could not be saved"));
     wait(6);
     EXPECT_TRUE(labels().empty());

@@ -1,4 +1,5 @@
 #include "engine/files/Files.h"
+#include "engine/files/FileWriter.h"
 #include "engine/files/Json.h"
 #include "engine/files/Numbers.h"
 #include "engine/files/PropertyList.h"
@@ -21,6 +22,14 @@ protected:
         Files::setSearchPaths({});
         Files::setReader({});
         Files::setWriteFault({});
+    }
+
+    // Has the store written, and gives what its writer answered.
+    static bool flushed(UserDefaults& store) {
+        std::optional<bool> told;
+        store.flush([&](bool written) { told = written; });
+        FileWriter::instance().finish();
+        return told.value();
     }
 
     UserDefaults reopened() const {
@@ -93,7 +102,7 @@ TEST_F(FilesTest, TheStoreKeepsTypesAndAwkwardTexts) {
     store.setBool("seen", false);
     store.setFloat("tiny", 1e-44f);
     store.setString(awkward, awkward);
-    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(flushed(store));
 
     EXPECT_EQ(reopened().getInt("star"), -7);
     EXPECT_EQ(reopened().getInt("Star"), 2147483647);
@@ -103,7 +112,7 @@ TEST_F(FilesTest, TheStoreKeepsTypesAndAwkwardTexts) {
     EXPECT_EQ(reopened().getInt("absent", 5), 5);
 }
 
-TEST_F(FilesTest, TheStoreSurvivesAFailureAtEachStepOfAWrite) {
+TEST_F(FilesTest, AFailedWriteAtAnyStepIsToldKeepsTheOldStoreAndIsTriedAgain) {
     using enum Files::WriteStep;
     UserDefaults store = reopened();
     int stars = 0;
@@ -115,12 +124,14 @@ TEST_F(FilesTest, TheStoreSurvivesAFailureAtEachStepOfAWrite) {
             return step == failing;
         });
         logLines.clear();
-        EXPECT_FALSE(store.flush());
+        EXPECT_FALSE(flushed(store));
         EXPECT_TRUE(logged("cannot write"));
         EXPECT_EQ(reopened().getInt("star"), stars);
 
+        // Tried again with no new change.
         Files::setWriteFault({});
-        EXPECT_TRUE(store.flush());
+        store.flush();
+        FileWriter::instance().finish();
         EXPECT_EQ(reopened().getInt("star"), ++stars);
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);

@@ -1,3 +1,4 @@
+#include "engine/files/FileWriter.h"
 #include "engine/files/Files.h"
 #include "engine/render/PictureSaver.h"
 #include "engine/render/Pictures.h"
@@ -135,7 +136,8 @@ TEST_F(Textures, EveryBackgroundLoadIsAnsweredOnceLaterAndInOrder) {
 
 TEST_F(Textures, BackgroundSavesAreAnsweredOnceInOrderAndNoneIsLostAtTheEnd) {
     PictureSaver& saver = PictureSaver::instance();
-    saver.setDeterministic(false);
+    FileWriter& writer = FileWriter::instance();
+    writer.setDeterministic(false);
     std::vector<std::string> answers;
     const auto answer = [&, thread = std::this_thread::get_id()](std::string name) {
         return [&, name, thread](bool saved) {
@@ -148,17 +150,17 @@ TEST_F(Textures, BackgroundSavesAreAnsweredOnceInOrderAndNoneIsLostAtTheEnd) {
     saver.save(Image(2, 2), folder.path() + "file.png/inside.png", false, answer("inside"));
     saver.save(Image(3, 3, ink::red), folder.path() + "small.jpg", true, answer("small"));
     EXPECT_TRUE(answers.empty());
-    EXPECT_TRUE(saver.isSaving());
+    EXPECT_TRUE(writer.isBusy());
 
     director().reset();
     EXPECT_THAT(answers, ElementsAre("big", "inside failed", "small"));
-    EXPECT_FALSE(saver.isSaving());
+    EXPECT_FALSE(writer.isBusy());
     EXPECT_THAT(Image::load(folder.path() + "big.png")->at(700, 100),
                 looksLike(quarteredImage(800, 800).at(700, 100), 0));
     EXPECT_TRUE(Files::read(folder.path() + "small.jpg")->starts_with("\xFF\xD8"));
-    saver.deliver();
+    writer.deliver();
     EXPECT_EQ(answers.size(), 3u);
-    saver.setDeterministic(true);
+    writer.setDeterministic(true);
 }
 
 TEST_F(Textures, APictureAskedForInTheBackgroundIsDecodedOnceAndDeterministicDeliveriesCanBePaced) {

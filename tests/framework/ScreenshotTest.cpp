@@ -93,6 +93,7 @@ TEST_F(Screenshots, TheWholeWindowCanBeCapturedInDevicePixels) {
     EXPECT_EQ(HXUtils::getLastScreenShotTexture(), nullptr);
 }
 
+// Saving is handed to the file writer, which tells whether the file was written.
 TEST_F(Screenshots, SavingTellsTheTruthAndLeavesTheKeptImageAlone) {
     EXPECT_EQ(HXUtils::saveLastScreenShot(false, false), "");
     layer->setOpacity(128);
@@ -100,9 +101,14 @@ TEST_F(Screenshots, SavingTellsTheTruthAndLeavesTheKeptImageAlone) {
     const Rgba kept = shot().at(0, 0);
     const std::string path = HXUtils::saveLastScreenShot(false, true);
     EXPECT_EQ(path, folder.path() + "tmp/screenshot.png");
-    EXPECT_THAT(Image::load(path, Image::Alpha::Straight)->at(0, 0), looksLike({0, 0, 255, 128}));
+    std::vector<bool> written;
+    const auto tell = [&](bool done) { written.push_back(done); };
+    EXPECT_TRUE(HXUtils::saveLastScreenShot(folder.path() + "nowhere/a.png", false, false, tell));
+    EXPECT_TRUE(HXUtils::saveLastScreenShot(folder.path() + "a.png", false, false, tell));
     EXPECT_EQ(shot().at(0, 0), kept);
-    EXPECT_FALSE(HXUtils::saveLastScreenShot(folder.path() + "nowhere/a.png", false, false));
+    tick();
+    EXPECT_THAT(written, ElementsAre(false, true));
+    EXPECT_THAT(Image::load(path, Image::Alpha::Straight)->at(0, 0), looksLike({0, 0, 255, 128}));
 }
 
 TEST_F(Screenshots, AFileIsCopiedUnlessAPngMustLoseItsAlpha) {
@@ -110,9 +116,12 @@ TEST_F(Screenshots, AFileIsCopiedUnlessAPngMustLoseItsAlpha) {
     const Texture* texture = HXUtils::captureScreenFromFile("photo.png");
     EXPECT_EQ(texture, TextureCache::instance().find("photo.png"));
     EXPECT_EQ(HXUtils::getLastScreenShotImage(), nullptr);
-    EXPECT_EQ(Files::read(HXUtils::saveLastScreenShot(false, false)), Files::read("photo.png"));
-    EXPECT_THAT(Image::load(HXUtils::saveLastScreenShot(true, false))->at(1, 1),
-                looksLike({128, 0, 0, 255}, 6));
+    const std::string copied = HXUtils::saveLastScreenShot(false, false);
+    tick();
+    EXPECT_EQ(Files::read(copied), Files::read("photo.png"));
+    const std::string encoded = HXUtils::saveLastScreenShot(true, false);
+    tick();
+    EXPECT_THAT(Image::load(encoded)->at(1, 1), looksLike({128, 0, 0, 255}, 6));
     HXUtils::releaseLastScreenShot();
     EXPECT_EQ(TextureCache::instance().find("photo.png"), nullptr);
 }

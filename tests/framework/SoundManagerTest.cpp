@@ -1,4 +1,5 @@
 #include "engine/audio/SilentAudio.h"
+#include "engine/files/FileWriter.h"
 #include "engine/files/Files.h"
 #include "engine/files/UserDefaults.h"
 #include "framework/utils/HXUtils.h"
@@ -72,6 +73,8 @@ TEST_F(SoundManagerTest, TheRunningTuneIsNotRestarted) {
 TEST_F(SoundManagerTest, MuteSwitchesLastAcrossRunsAndActApart) {
     HXUtils::setIsEffectMute(true);
     HXUtils::setIsBGMusicMute(true);
+    // As the exit has them written.
+    FileWriter::instance().finish();
     UserDefaults::instance().open(folder.path());
     HXUtils::resetSound();
     HXUtils::addEffect("fx/pop.wav");

@@ -1,6 +1,7 @@
-// What must hold for every scene: it is won, asks for no asset in vain, and decodes no picture on the game's
-// thread while it is in play, where the frame would show it. With KOVRA_SHOTS set to a folder, the winning
-// tests leave a screenshot of each stage there.
+// What must hold for every scene: it is won, asks for no asset in vain, and neither decodes a picture nor
+// waits for the disk on the game's thread while it is on show, where the frame would show it. With
+// KOVRA_SHOTS set to a folder, the winning tests leave a screenshot of each stage there.
+#include "engine/files/PlayWrites.h"
 #include "engine/render/PlayDecodes.h"
 #include "play/PlayTest.h"
 
@@ -15,6 +16,7 @@ struct EveryWalk : testing::TestWithParam<const Walk*> {
     static void expectNothingAmiss() {
         EXPECT_THAT(missingSoFar(), IsEmpty());
         EXPECT_THAT(PlayDecodes::soFar(), IsEmpty()) << "decoded in play";
+        EXPECT_THAT(PlayWrites::soFar(), IsEmpty()) << "waited for the disk in play";
     }
 
     void win(Player::Options options) const {

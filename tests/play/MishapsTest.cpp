@@ -4,13 +4,16 @@
 #include "core/scene/PBase.h"
 #include "core/state/GameManager.h"
 #include "core/state/StarCommands.h"
+#include "engine/files/FileWriter.h"
 #include "engine/files/Files.h"
 #include "engine/text/Label.h"
 #include "play/PlayTest.h"
 #include "play/walks/TrunkWalk.h"
 #include "support/Paths.h"
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 namespace kovra {
 namespace {
@@ -68,6 +71,43 @@ TEST_F(Mishaps, BeingKilledAtAnyStepOfSavingLosesNothingEarlier) {
         for (int slot = 1; slot <= GameManager::photoSlots; ++slot)
             EXPECT_TRUE(loadPrint(GameManager::getSavePhotosFileFromIndex(slot))) << remains;
     }
+}
+
+// Beside another program that writes, each sync may take long. No frame waits for one, and at the end all
+// that was won is on disk.
+TEST_F(Mishaps, ASlowDiskSlowsNoFrameAndLosesNothing) {
+    const std::string data = folder.path() + "data";
+    double longest = 0;
+    std::atomic<int> slowSyncs = 0;
+    {
+        Player player({.dataDir = data});
+        // The answers come when the writes are done, as in the game.
+        FileWriter::instance().setDeterministic(false);
+        Files::setWriteFault([&](Files::WriteStep step) {
+            if (step != Files::WriteStep::Sync) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            ++slowSyncs;
+            return false;
+        });
+        player.onTick = [&](double seconds) {
+            if (!player.isChangingScene()) longest = std::max(longest, seconds);
+        };
+        playOn(player);
+        // At a frame's pace, which the player's clock is not.
+        EXPECT_TRUE(player.waitUntil([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+            return GameManager::getSavePhotosFileNum() == 1;
+        }));
+        player.onTick = nullptr;
+    }
+    EXPECT_GE(slowSyncs, 3);
+    EXPECT_LT(longest, 0.2);
+    // What the game held as it ended.
+    const ValueMap won = UserDefaults::instance().values();
+    EXPECT_EQ(won.count("photos1"), 1u);
+    UserDefaults store;
+    store.open(data);
+    EXPECT_EQ(store.values(), won);
 }
 
 TEST_F(Mishaps, ClosingTheWindowAfterAResultKeepsItsStarsAndTheGift) {

@@ -1,7 +1,7 @@
 #include "support/DrawingTest.h"
 
+#include "engine/files/FileWriter.h"
 #include "engine/files/Files.h"
-#include "engine/render/PictureSaver.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/Window.h"
 
@@ -50,7 +50,7 @@ DrawingTest::DrawingTest() {
     Files::setRoot(folder.path());
     Files::setSearchPaths({});
     TextureCache::instance().setDeterministic(true);
-    PictureSaver::instance().setDeterministic(true);
+    FileWriter::instance().setDeterministic(true);
 }
 
 DrawingTest::~DrawingTest() {

@@ -9,11 +9,12 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/files/FileWriter.h"
 #include "engine/files/Files.h"
+#include "engine/files/PlayWrites.h"
 #include "engine/files/UserDefaults.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawKinds.h"
-#include "engine/render/PictureSaver.h"
 #include "engine/render/PlayDecodes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -82,7 +83,7 @@ int ticksIn(float seconds) {
 }
 
 std::chrono::nanoseconds waitedForTheBackground() {
-    return TextureCache::instance().waitedForDecodes() + PictureSaver::instance().waitedForSaves();
+    return TextureCache::instance().waitedForDecodes() + FileWriter::instance().waited();
 }
 
 Vec2 insideWindow(Vec2 point) {
@@ -121,6 +122,7 @@ Player::Player(Options options) : options_(std::move(options)) {
     fixRandomSeeds(options_.seed);
     forgetMissing();
     PlayDecodes::forget();
+    PlayWrites::forget();
     launch();
 }
 
@@ -141,7 +143,7 @@ void Player::launch() {
     Files::setWritablePath(options_.dataDir);
     UserDefaults::instance().open(Files::writablePath());
     TextureCache::instance().setDeterministic(true);
-    PictureSaver::instance().setDeterministic(true);
+    FileWriter::instance().setDeterministic(true);
     TextureCache::instance().setPixelsPerDelivery(options_.pacedLoads ? pixelsDecodedInAFrame : 0);
     audio_ = &installAudio(options_.soundDevice);
     host_ =
@@ -160,6 +162,8 @@ void Player::shutDown() {
     application_.reset();
     director().reset();
     forgetTheRun();
+    // All of it, as a process that ends has it written before the next one reads.
+    FileWriter::instance().finish();
     host_.reset();
 }
 
@@ -219,6 +223,7 @@ bool Player::shot(const std::string& file) {
     Renderer& renderer = Renderer::instance();
     renderer.setScreenEnabled(true);
     director().drawFrame(renderer);
+    const PlayWrites::Allowed notTheGames;
     return renderer.readFrame().save(std::filesystem::absolute(file), true);
 }
 

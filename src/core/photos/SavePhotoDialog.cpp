@@ -91,7 +91,9 @@ void SavePhotoDialog::savePhotos() {
     PictureSaver::instance().save(*std::exchange(savedImage_, std::nullopt),
                                   GameManager::getAtlasSavePath() + name, true, [name](bool saved) {
                                       if (!saved) return tellNotSaved();
-                                      GameManager::recordSavedPhoto(name);
+                                      GameManager::recordSavedPhoto(name, [](bool recorded) {
+                                          if (!recorded) tellNotSaved();
+                                      });
                                       if (takeFirstTime(FirstTime::PhotoSaved))
                                           Common::sound.play("Common:0050_princess");
                                   });

@@ -39,12 +39,15 @@ int countFilled(std::string (*keyOf)(int)) {
     return count;
 }
 
-// The file that the slot named before goes only once the store no longer names it.
-void fillSlotAndFlush(const std::string& key, const std::string& name) {
+// The file that the slot named before goes only once the store that no longer names it is on disk.
+void fillSlotAndFlush(const std::string& key, const std::string& name, FileWriter::Done recorded = {}) {
     const std::string replaced = store().getString(key);
     store().setString(key, name);
-    if (store().flush() && replaced != name && photoExists(replaced))
-        HXUtils::deleteFile(GameManager::getAtlasSavePath() + replaced);
+    store().flush([replaced, name, recorded = std::move(recorded)](bool written) {
+        if (written && replaced != name && photoExists(replaced))
+            FileWriter::instance().remove(GameManager::getAtlasSavePath() + replaced);
+        if (recorded) recorded(written);
+    });
 }
 
 std::string skeletonPath(const std::string& folder, const std::string& name, const std::string& suffix) {
@@ -139,12 +142,12 @@ int GameManager::getNextPhotoNumber() {
     return std::max(0, store().getInt(photoCountKey)) + 1;
 }
 
-void GameManager::recordSavedPhoto(const std::string& fileName) {
+void GameManager::recordSavedPhoto(const std::string& fileName, FileWriter::Done recorded) {
     const int number = getNextPhotoNumber();
     std::string key = number > photoSlots ? findNoneSavePhotosKey() : "";
     if (key.empty()) key = savedKey((number - 1) % photoSlots + 1);
     store().setInt(photoCountKey, number);
-    fillSlotAndFlush(key, fileName);
+    fillSlotAndFlush(key, fileName, std::move(recorded));
 }
 
 bool GameManager::putSavePhotosIntoShowPhotos(int savedSlot, int wallSlot) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/state/GameCommand.h"
+#include "engine/files/FileWriter.h"
 
 #include <string>
 #include <vector>
@@ -50,8 +51,9 @@ public:
     static std::string findNoneSavePhotosKey();
     // The number of the photo that will be saved next.
     static int getNextPhotoNumber();
-    // Gives a newly written file its slot. With all slots taken an older photo is deleted.
-    static void recordSavedPhoto(const std::string& fileName);
+    // Gives a newly written file its slot. With all slots taken an older photo is deleted. `recorded` learns
+    // whether the store that names it reached the disk.
+    static void recordSavedPhoto(const std::string& fileName, FileWriter::Done recorded = {});
     // Hangs a saved photo on the wall and deletes the one that hung there. False when its file is gone.
     static bool putSavePhotosIntoShowPhotos(int savedSlot, int wallSlot);
 

@@ -1,6 +1,7 @@
 #include "engine/files/Files.h"
 
 #include "engine/base/Log.h"
+#include "engine/files/PlayWrites.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -227,14 +228,17 @@ bool Files::createDirectory(const std::string& path) {
 }
 
 bool Files::remove(const std::string& path) {
+    PlayWrites::note("remove", path);
     return ::unlink(path.c_str()) == 0;
 }
 
 bool Files::rename(const std::string& from, const std::string& to) {
+    PlayWrites::note("rename", to);
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool Files::write(const std::string& path, std::string_view bytes) {
+    PlayWrites::note("write", path);
     const auto fault = get(&Settings::writeFault);
     const auto may = [&fault](WriteStep step) {
         if (!fault || !fault(step)) return true;
@@ -248,13 +252,13 @@ bool Files::write(const std::string& path, std::string_view bytes) {
     bool done = file >= 0 && may(WriteStep::Write) && writeAll(file, bytes);
     done = done && may(WriteStep::Sync) && ::fsync(file) == 0;
     if (file >= 0) done = ::close(file) == 0 && done && may(WriteStep::Close);
-    done = done && may(WriteStep::Rename) && rename(temporary, path);
+    done = done && may(WriteStep::Rename) && ::rename(temporary.c_str(), path.c_str()) == 0;
 
     if (done) {
         syncFolderOf(path);
     } else {
         logError("cannot write {}: {}", path, std::generic_category().message(errno));
-        remove(temporary);
+        ::unlink(temporary.c_str());
     }
     return done;
 }

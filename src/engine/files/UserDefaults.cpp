@@ -87,16 +87,24 @@ void UserDefaults::set(const std::string& key, Value value) {
     Value& stored = values_[key];
     if (stored == value) return;
     stored = std::move(value);
-    changed_ = true;
+    *changed_ = true;
 }
 
 void UserDefaults::remove(const std::string& key) {
-    if (values_.erase(key) > 0) changed_ = true;
+    if (values_.erase(key) > 0) *changed_ = true;
 }
 
-bool UserDefaults::flush() {
-    if (changed_ && !path_.empty()) changed_ = !Files::write(path_, toJson(values_));
-    return !changed_ || path_.empty();
+void UserDefaults::flush(FileWriter::Done done) {
+    if (path_.empty()) {
+        if (done) FileWriter::instance().then(std::move(done));
+        return;
+    }
+    if (!std::exchange(*changed_, false) && !done) return;
+    FileWriter::instance().write(path_, toJson(values_),
+                                 [changed = changed_, done = std::move(done)](bool written) {
+                                     if (!written) *changed = true;
+                                     if (done) done(written);
+                                 });
 }
 
 } // namespace kovra

@@ -1,8 +1,12 @@
-// The store of settings and progress: typed values under keys, in one file that a flush replaces whole. Until
-// it is opened on a folder it lives in memory alone. Main thread only.
+// The store of settings and progress: typed values under keys, in one file that a flush replaces whole. A
+// change holds in memory at once; a flush hands a copy to the file writer, so that no frame waits for the
+// disk. Until it is opened on a folder it lives in memory alone. Main thread only.
 #pragma once
 
+#include "engine/files/FileWriter.h"
 #include "engine/files/Value.h"
+
+#include <memory>
 
 namespace kovra {
 
@@ -30,15 +34,18 @@ public:
     void remove(const std::string& key);
     const ValueMap& values() const { return values_; }
 
-    // Writes the changes, if there are any. After a failure they wait for the next flush.
-    bool flush();
+    // Has the changes written, if there are any, or with `done` in any case; `done` learns on the game's
+    // thread whether what the store held then is on disk. After a failure the changes wait for the next
+    // flush.
+    void flush(FileWriter::Done done = {});
 
 private:
     void set(const std::string& key, Value value);
 
     std::string path_;
     ValueMap values_;
-    bool changed_ = false;
+    // Shared with the answer of a write that is under way, which sets it again should the write fail.
+    std::shared_ptr<bool> changed_ = std::make_shared<bool>(false);
 };
 
 } // namespace kovra

@@ -86,14 +86,19 @@ std::optional<Image> Image::load(const std::string& file, Alpha alpha) {
 }
 
 bool Image::save(const std::string& path, bool withoutAlpha) const {
+    const auto bytes = encoded(path, withoutAlpha);
+    return bytes && Files::write(path, *bytes);
+}
+
+std::optional<std::string> Image::encoded(const std::string& path, bool withoutAlpha) const {
     const bool jpeg = namesJpeg(path);
     Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels_.data()), width_, height_, 32,
                                                        width_ * sizeof(Rgba), SDL_PIXELFORMAT_RGBA32));
     if (surface && (jpeg || withoutAlpha))
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
-    const auto bytes = surface && !pixels_.empty() ? encode(surface.get(), jpeg) : std::nullopt;
+    auto bytes = surface && !pixels_.empty() ? encode(surface.get(), jpeg) : std::nullopt;
     if (!bytes) logError("cannot encode the picture {}", path);
-    return bytes && Files::write(path, *bytes);
+    return bytes;
 }
 
 void Image::flipRows() {

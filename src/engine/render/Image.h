@@ -23,6 +23,8 @@ public:
     // Writes the pixels as they are, as JPEG when the path ends in .jpg or .jpeg and else as PNG.
     // A failure is logged and leaves an older file whole.
     bool save(const std::string& path, bool withoutAlpha = false) const;
+    // The bytes that `save` writes; nothing when the picture cannot be encoded.
+    std::optional<std::string> encoded(const std::string& path, bool withoutAlpha = false) const;
 
     int width() const { return width_; }
     int height() const { return height_; }

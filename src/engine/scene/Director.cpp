@@ -1,8 +1,9 @@
 #include "engine/scene/Director.h"
 
 #include "engine/base/Clock.h"
+#include "engine/files/FileWriter.h"
+#include "engine/files/PlayWrites.h"
 #include "engine/input/Input.h"
-#include "engine/render/PictureSaver.h"
 #include "engine/render/PlayDecodes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -84,7 +85,7 @@ void Director::tick() {
     lastTick_ = now;
     input().deliverMoves();
     TextureCache::instance().deliverLoaded();
-    PictureSaver::instance().deliver();
+    FileWriter::instance().deliver();
     scheduler().tick(dt, [dt] { Node::stepAllActions(dt); });
     if (fade_) fade_->advance(dt);
 }
@@ -109,6 +110,7 @@ void Director::changeScene() {
 
 void Director::notePlay() const {
     PlayDecodes::setSceneInPlay(scene_ && !isChangingScene());
+    PlayWrites::setSceneOnShow(scene_ != nullptr);
 }
 
 void Director::finishFade() {
@@ -142,7 +144,7 @@ void Director::dropScenes() {
 }
 
 void Director::reset() {
-    PictureSaver::instance().finish();
+    FileWriter::instance().finish(FileWriter::patience);
     dropScenes();
     TextureCache::instance().cancelLoads();
     input().clear();
@@ -152,6 +154,7 @@ void Director::reset() {
     releaseFrameObjects();
     *this = Director();
     PlayDecodes::setSceneInPlay(false);
+    PlayWrites::setSceneOnShow(false);
 }
 
 Director& director() {

@@ -2,6 +2,7 @@
 // otherwise they belong to the GL thread. Forms that change a text in place take it by pointer.
 #pragma once
 
+#include "engine/files/FileWriter.h"
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
 
@@ -346,8 +347,12 @@ public:
     // Null when the last screenshot is a file. The first call after a capture reads the pixels back.
     static const Image* getLastScreenShotImage();
     static void releaseLastScreenShot();
-    static bool saveLastScreenShot(const std::string& path, bool toRGB, bool unblendAlpha);
-    // Into the temporary folder. Gives the path, or "" when nothing was written.
+    // Hands the last screenshot to the file writer; false when there is none. `written` learns, in a later
+    // frame, whether the file was written.
+    static bool saveLastScreenShot(const std::string& path, bool toRGB, bool unblendAlpha,
+                                   FileWriter::Done written = {});
+    // Into the temporary folder. Gives the path, or "" when there is nothing to write. The writer writes in
+    // order, so that what it is asked to do with the file next finds it there.
     static std::string saveLastScreenShot(bool jpeg, bool unblendAlpha);
     static void saveLastScreenShotToSystemAlbum(const std::string& albumName, bool jpeg, bool unblendAlpha);
     // For nodes that are being drawn: whether it is for a capture, at which resolution, and how far shifted.

@@ -180,12 +180,22 @@ void HXUtils::releaseLastScreenShot() {
     if (!lastFile.empty()) TextureCache::instance().remove(std::exchange(lastFile, {}));
 }
 
-bool HXUtils::saveLastScreenShot(const std::string& path, bool toRGB, bool unblendAlpha) {
-    if (lastRender) return imageToSave(unblendAlpha).save(path, toRGB);
+bool HXUtils::saveLastScreenShot(const std::string& path, bool toRGB, bool unblendAlpha,
+                                 FileWriter::Done written) {
+    if (lastRender) {
+        PictureSaver::instance().save(imageToSave(unblendAlpha), path, toRGB, std::move(written));
+        return true;
+    }
     if (lastFile.empty()) return false;
-    if (!toRGB || !endWith(lastFile, ".png")) return copyFile(Files::fullPath(lastFile), path);
-    const std::optional<Image> image = Image::load(lastFile);
-    return image && image->save(path, true);
+    FileWriter::Maker bytes = [source = Files::fullPath(lastFile)] { return Files::readFromDisk(source); };
+    if (toRGB && endWith(lastFile, ".png")) {
+        bytes = [file = lastFile, path]() -> std::optional<std::string> {
+            const std::optional<Image> image = Image::load(file);
+            return image ? image->encoded(path, true) : std::nullopt;
+        };
+    }
+    FileWriter::instance().write(path, std::move(bytes), std::move(written));
+    return true;
 }
 
 std::string HXUtils::saveLastScreenShot(bool jpeg, bool unblendAlpha) {
@@ -203,9 +213,7 @@ void HXUtils::saveLastScreenShotToSystemAlbum(const std::string& albumName, bool
         if (saved) callaction_void(BridgeAction::AlbumFileAdded, path);
         callaction_void(BridgeAction::AlbumSaveFinished);
     };
-    // A picture of the screen is encoded in the background; one that came from a file is only copied.
-    if (lastRender) return PictureSaver::instance().save(imageToSave(unblendAlpha), path, jpeg, tell);
-    tell(saveLastScreenShot(path, jpeg, unblendAlpha));
+    if (!saveLastScreenShot(path, jpeg, unblendAlpha, tell)) tell(false);
 }
 
 } // namespace kovra
