@@ -3,12 +3,15 @@
 // between the walk's own frames so that both meet the same load; and the longest frame of the walk. Every
 // tick is drawn, as in the game, and a frame runs from the start of its tick's update, the touches before it
 // included, to the end of its draw. Fails over the budget. Frames during a change of scene are not counted.
+// With --busy-disk another thread writes large files beside the saves all the while, as another program on
+// a child's tablet may.
 #include "core/dialogs/ClothDialog.h"
 #include "core/dialogs/TipDialog.h"
 #include "core/menus/MakeUpItem.h"
 #include "core/state/GameManager.h"
 #include "core/state/StarCommands.h"
 #include "drive/Walk.h"
+#include "engine/files/FileWriter.h"
 #include "engine/render/DrawKinds.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -18,10 +21,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
 #include <fmt/core.h>
 #include <fstream>
 #include <numeric>
 #include <optional>
+#include <thread>
+#include <unistd.h>
 #include <utility>
 
 namespace kovra {
@@ -31,8 +38,14 @@ namespace {
 constexpr double mostFloors = 3.5;
 constexpr double mostAtTheNinetyNinth = 8;
 constexpr double mostOwnWork = 1;
-// A 60 Hz screen's refresh.
+// The longest frame, in the run's own floors, so that the verdict does not depend on the host: 16.5 ms where
+// a floor takes 1.1 ms.
+constexpr double mostFloorsInAFrame = 15;
+// A 60 Hz screen's refresh: each frame that reaches it is told of.
 constexpr double longestFrame = 1000.0 / 60;
+// What the busy disk's writer writes, one file after another without a pause.
+constexpr size_t busyFileBytes = 64 << 20;
+constexpr size_t busyChunkBytes = 1 << 20;
 // Drawing the floor after every frame would only make the bench slower.
 constexpr int floorEvery = 3;
 
@@ -101,6 +114,49 @@ private:
     Samples plain_, filtered_;
 };
 
+// Writes a large file in the folder, syncs it and removes it, again and again until it is stopped.
+class BusyDisk {
+public:
+    explicit BusyDisk(std::string folder)
+        : folder_(std::move(folder)), thread_([this](std::stop_token stop) { work(stop); }) {}
+
+private:
+    void work(std::stop_token stop) const {
+        std::string chunk(busyChunkBytes, '\0');
+        for (size_t i = 0; i < chunk.size(); ++i) chunk[i] = static_cast<char>(i * 2654435761u >> 13);
+        const std::string path = folder_ + "busy.bin";
+        while (!stop.stop_requested()) {
+            const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (file < 0) return;
+            for (size_t written = 0; written < busyFileBytes && !stop.stop_requested();
+                 written += chunk.size())
+                if (::write(file, chunk.data(), chunk.size()) < 0) break;
+            ::fsync(file);
+            ::close(file);
+            ::unlink(path.c_str());
+        }
+    }
+
+    std::string folder_;
+    std::jthread thread_;
+};
+
+// Where the saves of each walk and the busy disk's files go: one folder, made for the run and removed after
+// it.
+struct SavesFolder {
+    SavesFolder() {
+        std::string pattern = std::filesystem::temp_directory_path() / "kovra-bench-XXXXXX";
+        if (mkdtemp(pattern.data())) path = pattern + "/";
+    }
+    ~SavesFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+    std::string path;
+};
+
+std::string savesFolder;
+
 void playTitle(Player& player) {
     player.await("the play button", [&] { return player.find("play") != nullptr; });
     player.stage("title");
@@ -137,7 +193,10 @@ void askForAGiftDress(Player& player) {
 // Without a first scene the steps begin at the launch, and the frames count once the splash has gone.
 bool measure(const std::string& title, std::optional<GameNumber> start, Walk::Steps steps) {
     // A recording must not meet its own kinds of draw ahead.
-    Player player({.pacedLoads = true, .prepareDraws = !DrawKinds::instance().isRecording()});
+    const std::string data = savesFolder + title;
+    std::filesystem::remove_all(data);
+    Player player(
+        {.dataDir = data, .pacedLoads = true, .prepareDraws = !DrawKinds::instance().isRecording()});
     Floor floor;
     std::map<std::string, Cost> costs;
     // The title has no cover to come in under: its first frame is one of its own.
@@ -189,7 +248,7 @@ bool measure(const std::string& title, std::optional<GameNumber> start, Walk::St
     const double floors = mean / floor.plain();
     const double longest = all.percentile(100);
     const bool fits = floors < mostFloors && all.percentile(99) < mostAtTheNinetyNinth && own < mostOwnWork &&
-                      longest < longestFrame;
+                      longest < mostFloorsInAFrame * floor.plain();
     fmt::print("{:<16}{:<16}{:>7.2f}{:>7.2f}{:>7.2f}{:>9.2f}{:>7.2f}{:>7.2f}{:>9.2f}{}\n", title, busiest,
                mean, floors, floor.plain(), floor.filtered(), all.percentile(99), own, longest,
                fits ? "" : "  over budget");
@@ -205,6 +264,17 @@ int main(int argc, char** argv) {
     std::vector<std::string> wanted(argv + 1, argv + argc);
     // As at a child's first launch, whatever an earlier run left in the driver's cache.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", false);
+    const SavesFolder saves;
+    if (saves.path.empty()) {
+        fmt::print(stderr, "cannot make a folder for the saves\n");
+        return EXIT_FAILURE;
+    }
+    savesFolder = saves.path;
+    std::optional<BusyDisk> busyDisk;
+    if (const auto busy = std::ranges::find(wanted, "--busy-disk"); busy != wanted.end()) {
+        wanted.erase(busy);
+        busyDisk.emplace(savesFolder);
+    }
     std::string recordTo;
     if (const auto record = std::ranges::find(wanted, "--record"); record != wanted.end()) {
         if (record + 1 == wanted.end()) {
