@@ -223,7 +223,7 @@ bool Player::shot(const std::string& file) {
     Renderer& renderer = Renderer::instance();
     renderer.setScreenEnabled(true);
     director().drawFrame(renderer);
-    const PlayWrites::Allowed notTheGames;
+    const PlayWrites::Allowed toolsOwnFile;
     return renderer.readFrame().save(std::filesystem::absolute(file), true);
 }
 

@@ -139,7 +139,7 @@ bool FileWriter::isBusy() const {
 // Waits for each job until then, and answers those that are over; true when none is left.
 bool FileWriter::answer(TimePoint until) {
     std::unique_lock lock(jobs_->mutex);
-    for (size_t due = jobs_->line.size(); due > 0; --due) {
+    for (size_t due = jobs_->line.size(); due > 0 && !jobs_->line.empty(); --due) {
         const std::shared_ptr<Job> first = jobs_->line.front();
         if (!first->over) {
             const auto start = std::chrono::steady_clock::now();
