@@ -285,7 +285,6 @@ bool DrawKinds::prepare(std::chrono::duration<double, std::milli> budget) {
     Renderer& renderer = Renderer::instance();
     if (!Window::instance().isOpen() || renderer.isDrawing()) return !isPrepared();
     const auto start = std::chrono::steady_clock::now();
-    if (getenv("KOVRA_PROBE")) fprintf(stderr, "PROBE prepare from %zu\n", prepared_);
     const Renderer::Statistics counted = renderer.statistics();
     while (!isPrepared()) {
         draw(list_.kinds[prepared_++]);
