@@ -17,6 +17,7 @@ public:
 private:
     std::int64_t creationTime_;
     Ref<Scene> title_;
+    bool titleBuilt_ = false;
 };
 
 } // namespace kovra
