@@ -12,6 +12,7 @@
 #include "core/state/StarCommands.h"
 #include "drive/Walk.h"
 #include "engine/files/FileWriter.h"
+#include "engine/files/Files.h"
 #include "engine/render/DrawKinds.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -24,7 +25,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fmt/core.h>
-#include <fstream>
+#include <fmt/ranges.h>
 #include <numeric>
 #include <optional>
 #include <thread>
@@ -285,6 +286,14 @@ int main(int argc, char** argv) {
         wanted.erase(record, record + 2);
         DrawKinds::instance().setRecording(true);
     }
+    // The shipped list is recorded from every walk; from some of them only when that is asked for.
+    if (const auto partial = std::ranges::find(wanted, "--partial"); partial != wanted.end()) {
+        wanted.erase(partial);
+    } else if (!recordTo.empty() && !wanted.empty()) {
+        fmt::print(stderr, "--record {} would hold only the kinds of draw of {}; add --partial to mean it\n",
+                   recordTo, fmt::join(wanted, " "));
+        return EXIT_FAILURE;
+    }
     fmt::print("{:<16}{:<16}{:>7}{:>7}{:>7}{:>9}{:>7}{:>7}{:>9}\n", "walk", "busiest stage", "mean", "floors",
                "floor", "shifted", "99th", "own", "longest");
     bool fits = true;
@@ -299,12 +308,14 @@ int main(int argc, char** argv) {
     if (isWanted("tip")) fits &= measure("tip", GameNumber::Room, askForAGiftDress);
     if (!recordTo.empty()) {
         const DrawKindList& record = DrawKinds::instance().record();
-        std::ofstream file(recordTo);
-        file << record.toJson();
-        file.close();
+        // Beside the old list, which stays whole if the write fails.
+        if (!Files::write(recordTo, record.toJson())) {
+            fmt::print(stderr, "the kinds of draw could not be written to {}\n", recordTo);
+            return EXIT_FAILURE;
+        }
         fmt::print("{} kinds of draw of {} programs, written to {}\n", record.kinds.size(),
                    record.programs.size(), recordTo);
-        return file ? EXIT_SUCCESS : EXIT_FAILURE;
+        return EXIT_SUCCESS;
     }
     return fits ? EXIT_SUCCESS : EXIT_FAILURE;
 }

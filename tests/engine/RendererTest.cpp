@@ -691,6 +691,14 @@ TEST(DrawKinds, AListReadsBackAsItWasWrittenAndABrokenOneIsRefused) {
     EXPECT_EQ(read->toJson(), list.toJson());
     EXPECT_EQ(read->programs, list.programs);
 
+    // Another list's kind counts by its program's source, wherever that stands in either list.
+    DrawKindList played;
+    played.add({.toWindow = false, .blended = false, .blend = BlendFunc::additive()}, other);
+    played.add({.toWindow = false, .blended = false, .blend = BlendFunc::additive()},
+               {"vertex b", "fragment c"});
+    EXPECT_TRUE(list.has(played.kinds[0], played));
+    EXPECT_FALSE(list.has(played.kinds[1], played));
+
     for (const DrawKind& kind : list.kinds) EXPECT_EQ(DrawKind::parse(kind.text())->text(), kind.text());
     EXPECT_EQ(list.kinds[3].text(), "clear stencilled color+stencil");
     for (const std::string bad :

@@ -2,7 +2,10 @@
 
 #include "core/characters/PrincessModel.h"
 #include "core/dialogs/InfoDialog.h"
+#include "core/title/Splash.h"
 #include "core/title/Welcome.h"
+#include "engine/files/Files.h"
+#include "engine/render/PlayDecodes.h"
 #include "framework/bridge/BridgeAction.h"
 #include "support/RecordingHost.h"
 
@@ -25,9 +28,27 @@ TEST_F(Title, FollowsThreeSecondsOfSplashAndTellsTheHost) {
     player.wait(0.2f);
     EXPECT_TRUE(player.top<Welcome>());
     EXPECT_EQ(sent(BridgeAction::SplashFinished), 1);
+    // Built behind the splash, where nothing that it decodes shows.
+    EXPECT_THAT(PlayDecodes::soFar(), testing::IsEmpty());
     EXPECT_EQ(store().getInt("saveBoatHome"), 1);
     player.pressBack();
     EXPECT_EQ(sent(BridgeAction::Quit), 1);
+}
+
+TEST(Splash, EndsAllTheSameWhenTheTitleCannotBeBuilt) {
+    constexpr char layout[] = "game/json/welcome.json";
+    Files::setReader([&](const std::string& path) {
+        return path.ends_with(layout) ? std::nullopt : Files::readFromDisk(path);
+    });
+    Player player;
+    player.wait(3.1f);
+    Files::setReader({});
+    EXPECT_EQ(player.host().count(BridgeAction::SplashFinished), 1);
+    const Splash* splash = player.top<Splash>();
+    ASSERT_TRUE(splash);
+    EXPECT_FALSE(splash->isScheduled("showTitle"));
+    EXPECT_THAT(missingSoFar(), testing::ElementsAre(testing::HasSubstr(layout)));
+    forgetMissing();
 }
 
 TEST_F(Title, PlayWorksOnceEvenWhenTappedAtTheFirstMoment) {

@@ -94,6 +94,8 @@ TEST_F(Toolbar, TheTogglesNamedPictureIsDecodedBeforeTheToolbarEnters) {
     toolbar->setMusicButtonFile("button/uiButton015.png", "button/uiButton016.png");
     EXPECT_FALSE(TextureCache::instance().find("button/uiButton015.png"));
     wait(0.1f);
+    // Held, whatever purge comes before the toolbar enters.
+    TextureCache::instance().removeUnused();
     EXPECT_TRUE(TextureCache::instance().find("button/uiButton015.png"));
     EXPECT_FALSE(TextureCache::instance().find("button/uiButton016.png"));
 

@@ -106,8 +106,6 @@ public:
     virtual void showSavePhotoDialog();
     // The pictures of that dialog, for a scene whose camera opens it to add to its own.
     static Pictures savePhotoPictures();
-    // Holds them from now on, for a scene that knows only later that its camera will open it.
-    void prepareSavePhotoDialog() { holdPictures(savePhotoPictures()); }
     virtual void onSnapshotBefore();
     virtual void onSnapshotAfter() {}
     virtual void onSnapshotClosed();

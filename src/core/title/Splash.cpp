@@ -2,6 +2,7 @@
 
 #include "core/title/Welcome.h"
 #include "engine/render/DrawKinds.h"
+#include "engine/render/PlayDecodes.h"
 #include "engine/scene/Director.h"
 #include "framework/bridge/BridgeAction.h"
 #include "framework/utils/HXUtils.h"
@@ -32,12 +33,18 @@ Splash::Splash() : creationTime_(HXUtils::millisecond()) {}
 
 void Splash::onEnterTransitionFinished() {
     Layer::onEnterTransitionFinished();
-    scheduleOnce("prepareTitle", 0, [this] { title_ = Welcome::scene(); });
+    scheduleOnce("buildTitle", 0, [this] {
+        // Nothing of it shows until it replaces the splash.
+        const PlayDecodes::Backstage building;
+        title_ = Welcome::scene();
+        titleBuilt_ = true;
+    });
     // On the clock rather than after so many frames, which the driver's work makes long. Until then each
     // frame prepares kinds of draw; the list begins with the title's, and the next cover prepares any left.
+    // A title that could not be built still ends the splash.
     schedule("showTitle", 0, [this](float) {
         const std::int64_t remainingMs = creationTime_ + shortestSplashMs - HXUtils::millisecond();
-        if (title_ && remainingMs <= 0) {
+        if (titleBuilt_ && remainingMs <= 0) {
             unscheduleAll();
             return showTitle(title_);
         }

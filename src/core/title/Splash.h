@@ -1,5 +1,6 @@
-// The first scene. It is empty, because the host shows its own picture until the title is ready and three
-// seconds have passed. Under that cover the driver meets the kinds of draw that play will make.
+// The first scene. It is empty, because the host shows its own picture until three seconds have passed and
+// the title has been built, or has failed to be. Under that cover the driver meets the kinds of draw that
+// play will make.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -17,6 +18,7 @@ public:
 private:
     std::int64_t creationTime_;
     Ref<Scene> title_;
+    bool titleBuilt_ = false;
 };
 
 } // namespace kovra

@@ -184,6 +184,15 @@ void DrawKindList::add(DrawKind kind, const Program& program) {
     if (texts.insert(kind.text()).second) kinds.push_back(std::move(kind));
 }
 
+bool DrawKindList::has(const DrawKind& kind, const DrawKindList& of) const {
+    if (kind.partClear) return texts.contains(kind.text());
+    const auto known = std::ranges::find(programs, of.programs.at(kind.program));
+    if (known == programs.end()) return false;
+    DrawKind here = kind;
+    here.program = static_cast<int>(known - programs.begin());
+    return texts.contains(here.text());
+}
+
 std::string DrawKindList::toJson() const {
     rapidjson::StringBuffer buffer;
     rapidjson::PrettyWriter writer(buffer);
@@ -285,7 +294,6 @@ bool DrawKinds::prepare(std::chrono::duration<double, std::milli> budget) {
     Renderer& renderer = Renderer::instance();
     if (!Window::instance().isOpen() || renderer.isDrawing()) return !isPrepared();
     const auto start = std::chrono::steady_clock::now();
-    if (getenv("KOVRA_PROBE")) fprintf(stderr, "PROBE prepare from %zu\n", prepared_);
     const Renderer::Statistics counted = renderer.statistics();
     while (!isPrepared()) {
         draw(list_.kinds[prepared_++]);

@@ -70,6 +70,8 @@ struct DrawKindList {
 
     // Unless the kind is there; its program is found or added.
     void add(DrawKind kind, const Program& program);
+    // Whether the list has the kind of another list, whose program counts by its source.
+    bool has(const DrawKind& kind, const DrawKindList& of) const;
     std::string toJson() const;
     // Empty when the text is not such a list, or a kind names no program of it.
     static std::optional<DrawKindList> fromJson(const std::string& text);
@@ -81,6 +83,7 @@ public:
 
     // The list to prepare, in the order in which play first met its kinds.
     const std::vector<DrawKind>& kinds() const { return list_.kinds; }
+    const DrawKindList& list() const { return list_; }
     // Replaces the list and forgets what was prepared. False, with the list left empty and a log line, for a
     // file that is missing or not such a list.
     bool load(const std::string& file);

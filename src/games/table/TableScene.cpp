@@ -76,10 +76,12 @@ void TableScene::initBgDeco() {
     sceneJson_->setSubNodeOnClick("bgdeco", jiggle, HXLayerJson::noPressEffect);
 }
 
+Pictures TableScene::scenePictures() const {
+    return PBase::scenePictures().add(savePhotoPictures());
+}
+
 void TableScene::onEnterTransitionFinished() {
     PBase::onEnterTransitionFinished();
-    // The camera asks whether to keep its photo.
-    prepareSavePhotoDialog();
     showCharacterDragTips();
     if (const Node* backdrop = sceneJson_->getSubNode("bg01"))
         playParticle("particles/back.plist", backdrop->parent(), backdrop->position(), backdropEffectZ);

@@ -16,6 +16,8 @@ public:
     static constexpr int fullPlate = 3;
 
     bool init() override;
+    // And those of the dialog that the camera opens to ask whether to keep its photo.
+    Pictures scenePictures() const override;
     void onEnterTransitionFinished() override;
     void onClickNextButton() override;
     void onClickPhotoButton() override;

@@ -1,7 +1,6 @@
 #include "services/toolbar/KRToolbar.h"
 
 #include "engine/input/Input.h"
-#include "engine/render/TextureCache.h"
 #include "framework/bridge/BridgeAction.h"
 #include "framework/nodes/HXButton.h"
 #include "framework/utils/HXUtils.h"
@@ -68,11 +67,12 @@ void KRToolbar::onMenuButtonClick(Node* button, HXTouchEvent* event) {
     if (onClick_) onClick_(button, event);
 }
 
-// The picture that the toggle will show is decoded meanwhile, so that entering needs only to show it.
+// The picture that the toggle will show is decoded meanwhile and held through any purge, so that entering
+// needs only to show it.
 void KRToolbar::setMusicButtonFile(std::string onPicture, std::string offPicture) {
     musicOnFile_ = std::move(onPicture);
     musicOffFile_ = std::move(offPicture);
-    if (getButtonByTag(ButtonTag::Music)) TextureCache::instance().loadAsync(musicPicture(), {}, {});
+    if (getButtonByTag(ButtonTag::Music)) musicPicture_.hold({musicPicture()});
 }
 
 std::string KRToolbar::musicPicture() const {

@@ -2,6 +2,7 @@
 // keys. All toolbars share one debounce, so a key press goes to the topmost one that has a use for it.
 #pragma once
 
+#include "engine/render/Pictures.h"
 #include "framework/nodes/HXLayer.h"
 #include "services/toolbar/ButtonTag.h"
 
@@ -51,6 +52,7 @@ private:
     std::string musicOnFile_;
     std::string musicOffFile_;
     bool invisibleBackKey_ = false;
+    HeldPictures musicPicture_;
 };
 
 } // namespace kovra

@@ -50,9 +50,10 @@ void resetScrollItemSelectStatus(HXSprite* entry, bool selected) {
 
 } // namespace
 
-// The entries as they show once chosen.
+// The entries as they show once chosen, and the dialog that the camera opens to ask whether to keep its
+// photo.
 Pictures P013_Photo::scenePictures() const {
-    Pictures pictures = PBase::scenePictures();
+    Pictures pictures = PBase::scenePictures().add(savePhotoPictures());
     if (!characterList_) return pictures;
     for (int index = 0; index < characterList_->getItemCount(); ++index) {
         const auto* entry = dynamic_cast<const HXSprite*>(characterList_->getItem(index)->getContentNode());

@@ -63,8 +63,6 @@ void P013_Photo::sparkleAt(const Touch& touch) {
 
 void P013_Photo::onEnterTransitionFinished() {
     PBase::onEnterTransitionFinished();
-    // The camera asks whether to keep its photo.
-    prepareSavePhotoDialog();
     playFirstIntoSceneScrollAni();
     startSchedule(voiceTimer, voiceInterval, [this] { playVoiceOfSomeone(); });
 }
