@@ -2,6 +2,7 @@
 #include "engine/audio/MixerAudio.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/audio/SoundLength.h"
+#include "engine/files/Files.h"
 #include "support/EngineTest.h"
 #include "support/Mutations.h"
 #include "support/Paths.h"
@@ -48,6 +49,23 @@ TEST_F(AudioTest, SilentSoundsLastAsLongAsTheirFilesNotCountingPauses) {
     wait(0.1f);
     EXPECT_EQ(audio.state(once), State::Unknown);
     EXPECT_EQ(audio.state(looped), State::Playing);
+}
+
+// As the mixer decodes a preloaded sound ahead, its first play in a scene reads nothing from the disk.
+TEST_F(AudioTest, APreloadedSilentSoundIsReadAheadAndNotAsItFirstPlays) {
+    audio.preload(second);
+    int reads = 0;
+    Files::setReader([&](const std::string& path) {
+        ++reads;
+        return Files::readFromDisk(path);
+    });
+    const int id = audio.play(second);
+    Files::setReader({});
+    EXPECT_EQ(reads, 0);
+    wait(0.9f);
+    EXPECT_EQ(audio.state(id), State::Playing);
+    wait(0.2f);
+    EXPECT_EQ(audio.state(id), State::Unknown);
 }
 
 TEST_F(AudioTest, StaleIdsNeverReachALaterSound) {

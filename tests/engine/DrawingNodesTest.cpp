@@ -1,4 +1,5 @@
 #include "engine/actions/Actions.h"
+#include "engine/files/Files.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Animate.h"
 #include "engine/scene/ColorLayer.h"
@@ -127,6 +128,26 @@ TEST_F(DrawingNodes, AParticlePictureStaysAfterItsSystemHasGoneAndTheCacheIsPurg
     wait(0.1f);
     TextureCache::instance().removeUnused();
     EXPECT_TRUE(TextureCache::instance().find("fx/dot.png")) << "the next sparkle would decode it again";
+}
+
+// A sparkle comes at a tap, in play, where a read of its file could wait long for a busy disk.
+TEST_F(DrawingNodes, AKeptParticleFileIsReadWhenItIsKeptAndNotAgainForEachSystem) {
+    particles({{"maxParticles", 1}})->removeFromParent();
+    ParticleSystem::keepPictures({"fx/test.plist"});
+    folder.write("fx/other.plist", "<plist><dict><key>texture</key><string>dot.png</string>"
+                                   "<key>maxParticles</key><real>1</real></dict></plist>");
+    std::vector<std::string> read;
+    Files::setReader([&](const std::string& path) {
+        read.push_back(path.substr(path.rfind('/') + 1));
+        return Files::readFromDisk(path);
+    });
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(ParticleSystem::create("fx/test.plist"));
+        EXPECT_TRUE(ParticleSystem::create("fx/other.plist"));
+    }
+    Files::setReader({});
+    EXPECT_THAT(read, testing::Each(testing::Eq("other.plist")));
+    EXPECT_EQ(read.size(), 3u) << "a file that was not kept is still read as before";
 }
 
 TEST_F(DrawingNodes, ParticlesFlyOnFromWhereTheyWereBorn) {

@@ -68,7 +68,8 @@ bool GameApplication::launch() {
     setUpLanguage();
     Store::applyAdRules();
     director().replaceScene(Splash::createScene());
-    // The particles' few small pictures, which the whole game shares, decoded behind the splash.
+    // The particles' few small pictures, which the whole game shares, decoded behind the splash, and what
+    // their files say.
     ParticleSystem::keepPictures(Files::filesIn(particleFolder, ".plist"));
     HXUtils::start();
     timer_.sessionStart();

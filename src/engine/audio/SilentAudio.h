@@ -29,6 +29,9 @@ public:
     // 0 once the sound has ended.
     float heardVolume(int id) const;
 
+    // Learns the sound's length ahead, as the mixer decodes a preloaded sound ahead, so that its first play
+    // reads nothing from the disk.
+    void preload(const std::string& path) override { lengthOf(path); }
     bool start(int id, const std::string& path, const PlayOptions& options) override;
     void stop(int id) override { voices_.erase(id); }
     void setPaused(int id, bool paused) override;

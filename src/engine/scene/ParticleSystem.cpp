@@ -1,5 +1,6 @@
 #include "engine/scene/ParticleSystem.h"
 
+#include "engine/files/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -45,6 +46,13 @@ void keep(const std::string& file, Texture* texture) {
         kept().try_emplace(file, texture);
 }
 
+// And so do those files' settings: a sparkle is made at a tap, in play, where reading its file would wait for
+// the disk. They are as many as the files that the game ships, and known by their full paths.
+std::unordered_map<std::string, ParticleSettings>& keptSettings() {
+    static auto* settings = new std::unordered_map<std::string, ParticleSettings>;
+    return *settings;
+}
+
 Texture* pictureNamed(const std::string& file) {
     if (const auto found = kept().find(file); found != kept().end()) return found->second;
     Texture* texture = TextureCache::instance().load(file);
@@ -55,7 +63,11 @@ Texture* pictureNamed(const std::string& file) {
 } // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& file) {
-    std::optional<ParticleSettings> settings = ParticleSettings::load(file);
+    std::optional<ParticleSettings> settings;
+    if (const auto known = keptSettings().find(Files::fullPath(file)); known != keptSettings().end())
+        settings = known->second;
+    else
+        settings = ParticleSettings::load(file);
     Texture* texture = settings ? pictureNamed(settings->texture) : nullptr;
     if (!texture) return nullptr;
     auto* system = make<ParticleSystem>();
@@ -74,8 +86,10 @@ std::string ParticleSystem::pictureOf(const std::string& file) {
 void ParticleSystem::keepPictures(const std::vector<std::string>& files) {
     std::set<std::string> pictures;
     for (const std::string& file : files) {
-        if (std::string picture = pictureOf(file); !picture.empty() && !kept().contains(picture))
-            pictures.insert(std::move(picture));
+        std::optional<ParticleSettings> settings = ParticleSettings::load(file);
+        if (!settings) continue;
+        if (!kept().contains(settings->texture)) pictures.insert(settings->texture);
+        keptSettings().insert_or_assign(Files::fullPath(file), std::move(*settings));
     }
     for (const std::string& picture : pictures)
         TextureCache::instance().loadAsync(picture, [picture](Texture* texture) { keep(picture, texture); });

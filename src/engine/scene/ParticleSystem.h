@@ -16,8 +16,9 @@ public:
     // The picture that the file names; empty when the file is missing or damaged.
     static std::string pictureOf(const std::string& file);
     // Decodes the pictures of the files in the background and keeps them from then on, so that no system
-    // decodes its picture as it first plays. Only a few small pictures are kept in this way (see the .cpp);
-    // any other is left to the cache like a sprite's.
+    // decodes its picture as it first plays, and keeps what the files say, so that no system reads its file.
+    // Only a few small pictures are kept in this way (see the .cpp); any other is left to the cache like a
+    // sprite's.
     static void keepPictures(const std::vector<std::string>& files);
 
     // Once it has stopped emitting and its last particle has died, it leaves its parent.
