@@ -3,6 +3,7 @@
 #include "engine/files/FileWriter.h"
 #include "engine/files/Files.h"
 #include "engine/files/Json.h"
+#include "engine/files/PlayWrites.h"
 #include "engine/files/UserDefaults.h"
 #include "support/EngineTest.h"
 #include "support/Paths.h"
@@ -121,6 +122,29 @@ TEST_F(Writer, TheExitWritesEverythingThatWasHandedOverAndAnswersIt) {
 }
 
 // Writes one store after another, each with every key at the same number, until it is killed.
+// The guard of the play tests: what the game's thread writes while a scene is on show, and only that.
+TEST_F(Writer, TheGamesOwnWritesWhileASceneIsOnShowAreRecordedByStepAndPath) {
+    const std::string a = folder.path() + "a", b = folder.path() + "b";
+    PlayWrites::forget();
+    PlayWrites::setSceneOnShow(false);
+    Files::write(a, "before");
+    PlayWrites::setSceneOnShow(true);
+    Files::write(a, "1");
+    Files::rename(a, b);
+    Files::remove(b);
+    {
+        const PlayWrites::Allowed tool;
+        Files::write(a, "a tool's own");
+    }
+    writer.write(b, "handed over");
+    writer.finish();
+    std::thread([&] { Files::write(a, "a worker's"); }).join();
+    PlayWrites::setSceneOnShow(false);
+    Files::write(a, "after");
+    EXPECT_THAT(PlayWrites::soFar(), ElementsAre("write " + a, "rename " + b, "remove " + b));
+    PlayWrites::forget();
+}
+
 TEST(WriterKilled, DISABLED_KeepsWriting) {
     const char* folder = std::getenv("KOVRA_KILLED_STORE");
     ASSERT_TRUE(folder);

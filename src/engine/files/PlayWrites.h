@@ -4,6 +4,8 @@
 // that this records. The director tells whether a scene is on show.
 #pragma once
 
+#include "engine/base/PlayRecord.h"
+
 #include <string>
 #include <vector>
 
@@ -16,12 +18,9 @@ public:
     static void setSceneOnShow(bool onShow);
 
     // Lives around a tool's own files, which a child's game never writes.
-    class Allowed {
+    class Allowed : PlayRecord::Closed {
     public:
         Allowed();
-        ~Allowed();
-        Allowed(const Allowed&) = delete;
-        Allowed& operator=(const Allowed&) = delete;
     };
 
     // In their order, as "step path".

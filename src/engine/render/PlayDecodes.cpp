@@ -3,53 +3,31 @@
 namespace kovra {
 namespace {
 
-struct Record {
-    bool sceneInPlay = false;
-    int backstage = 0;
-    int allowed = 0;
-    std::vector<std::string> files;
-};
-
-// Only the game's thread comes here.
-Record& record() {
-    static auto* shared = new Record;
+PlayRecord& record() {
+    static auto* shared = new PlayRecord;
     return *shared;
 }
 
 } // namespace
 
 void PlayDecodes::note(const std::string& file) {
-    Record& r = record();
-    if (!r.sceneInPlay || r.backstage > 0 || r.allowed > 0) return;
-    r.files.push_back(file);
+    record().note(file);
 }
 
 void PlayDecodes::setSceneInPlay(bool inPlay) {
-    record().sceneInPlay = inPlay;
+    record().setOnShow(inPlay);
 }
 
-PlayDecodes::Backstage::Backstage() {
-    ++record().backstage;
-}
+PlayDecodes::Backstage::Backstage() : Closed(record()) {}
 
-PlayDecodes::Backstage::~Backstage() {
-    --record().backstage;
-}
-
-PlayDecodes::Allowed::Allowed(const char*) {
-    ++record().allowed;
-}
-
-PlayDecodes::Allowed::~Allowed() {
-    --record().allowed;
-}
+PlayDecodes::Allowed::Allowed(const char*) : Closed(record()) {}
 
 std::vector<std::string> PlayDecodes::soFar() {
-    return record().files;
+    return record().entries();
 }
 
 void PlayDecodes::forget() {
-    record().files.clear();
+    record().forget();
 }
 
 } // namespace kovra

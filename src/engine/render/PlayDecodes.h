@@ -4,6 +4,8 @@
 // `Backstage` closes it for as long as one lives, while a scene is built or a cover hides the change.
 #pragma once
 
+#include "engine/base/PlayRecord.h"
+
 #include <string>
 #include <vector>
 
@@ -16,22 +18,16 @@ public:
     // The director tells whether a scene is on show and no change of scene is under way.
     static void setSceneInPlay(bool inPlay);
 
-    class Backstage {
+    class Backstage : PlayRecord::Closed {
     public:
         Backstage();
-        ~Backstage();
-        Backstage(const Backstage&) = delete;
-        Backstage& operator=(const Backstage&) = delete;
     };
 
     // Lives around a decode in play that cannot be avoided; the reason is for the reader, who should find
     // one that holds.
-    class Allowed {
+    class Allowed : PlayRecord::Closed {
     public:
         explicit Allowed(const char* reason);
-        ~Allowed();
-        Allowed(const Allowed&) = delete;
-        Allowed& operator=(const Allowed&) = delete;
     };
 
     // In their order, a file as often as it was decoded.
